@@ -1,0 +1,15 @@
+// The screen after the last life is lost, in the edition that has lives: try again, or pick another level.
+#pragma once
+
+#include "screens/menuScreen.h"
+
+namespace dravel {
+
+class GameOver : MenuScreen {
+public:
+  GameOver(Services& services, const MenuCatalogue& menu, const LevelChoice& choice);
+  // The jingle does not run on into the next screen.
+  ~GameOver() { services_.audio.stopAudioStream(); }
+};
+
+} // namespace dravel

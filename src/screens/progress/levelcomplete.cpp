@@ -1,0 +1,103 @@
+#include "screens/progress/levelcomplete.h"
+
+#include <fmt/core.h>
+
+namespace dravel {
+namespace {
+
+constexpr Color scoreGreen{177, 219, 34};
+
+} // namespace
+
+LevelComplete::LevelComplete(Services& services, const MenuCatalogue& menu, LevelChoice& choice,
+                             const LevelResult& result)
+    : MenuScreen(services, menu), choice_(choice) {
+  addBackdrop();
+  addSeriesLogo();
+  topNode_.addSprite(graphics_.at(0, 1), menu.mainMenuDravel, {.anchor = {0, 1}, .scale = 0.75});
+  addButtons();
+  const ScorePanel panel = addScorePanel();
+  addLevelTitle();
+
+  const auto [width, height] = sizeInUnits(graphics_, menu.score_bg_icon);
+  std::vector<Node*> stars;
+  for (int star = 0; star < result.stars; ++star)
+    stars.push_back(&topNode_.addSprite(centre_ + Point{-width / 7.6 + star * width / 9.1, -height / 3.5},
+                                        menu.level_star_big_icon));
+
+  services.audio.playAudioStream(sounds::musicLevelSuccess.at(choice.currentChapter - 1));
+  starAward_.emplace(services, std::move(stars));
+  countUp_.emplace(services, panel, result, [this] { after(0.3, [this] { starAward_->start(); }); });
+}
+
+void LevelComplete::addButtons() {
+  topNode_.addButton(graphics_.at(0.86, 0.12), menu_.play_btn, [this] {
+    services_.audio.stopAudioStream();
+    leaveBehindLoadingScreen([this] { loadNextLevel(); });
+  });
+  topNode_.addIconButton(graphics_.at(0.14, 0.12), menu_.MenuButton, menu_.retry_icon, {0.7, 0.3},
+                         [this] { leaveBehindLoadingScreen(goTo(State::game)); });
+  topNode_.addIconButton(graphics_.at(0.27, 0.12), menu_.MenuButton, menu_.levels_icon, {0.6, 0.3},
+                         goTo(State::levelSelect));
+}
+
+ScorePanel LevelComplete::addScorePanel() {
+  const auto [bw, bh] = sizeInUnits(graphics_, menu_.blackbubbles_icon);
+  const auto [sw, sh] = sizeInUnits(graphics_, menu_.score_bg_icon);
+  const Point timeBubble = graphics_.at(0.31, 0.6);
+  const Point stepsBubble = graphics_.at(0.73, 0.6);
+  const Point arrow = centre_ + Point{-sw / 4, sh / 8};
+
+  topNode_.addSprite(timeBubble, menu_.blackbubbles_icon);
+  topNode_.addSprite(stepsBubble, menu_.blackbubbles_icon);
+  topNode_.addSprite(centre_, menu_.score_bg_icon);
+  topNode_.addSprite(stepsBubble + Point{-bw / 20, bh / 4}, menu_.steps_icon);
+  topNode_.addSprite(timeBubble + Point{-bw / 7, bh / 4}, menu_.time_icon);
+  topNode_.addGameLabel(centre_ + Point{-sw / 100, sh / 4.5}, "score", graphics_.font3, centred).color =
+      scoreGreen;
+  return {
+      .pickupSprite = topNode_.addSprite(centre_ + Point{-sw / 6.8, -sh / 7}, menu_.pickup_icon),
+      .scoreText = topNode_.addLabel(centre_ + Point{-sw / 6.5, -sh / 100}, "", graphics_.font1),
+      .pickupsText = topNode_.addLabel(centre_ + Point{-sw / 11, -sh / 4.4}, "", graphics_.font2),
+      .timeText = topNode_.addLabel(timeBubble + Point{-bw / 3, -bh / 6}, "", graphics_.font2),
+      .stepsText = topNode_.addLabel(stepsBubble + Point{-bw / 6, -bh / 6}, "", graphics_.font2),
+      .upSprite = topNode_.addSprite(arrow, menu_.uparrow_icon),
+      .downSprite = topNode_.addSprite(arrow, menu_.downarrow_icon),
+  };
+}
+
+void LevelComplete::addLevelTitle() {
+  const Language& language = services_.language;
+  const Point middle = graphics_.at(0.51, 0.9);
+  const std::string number = fmt::format("{}-{}", choice_.currentChapter, choice_.currentLevel);
+
+  if (!language.useCharacterSets()) {
+    const auto word = [&](const std::string& key) {
+      return services_.strings.getGameString(key).value_or("");
+    };
+    topNode_.addLabel(middle, fmt::format("{} {} {} ", word("level"), number, word("completed")),
+                      graphics_.font2, centred);
+    return;
+  }
+
+  // The two words are pictures, with the number in the font between them.
+  Label& digits = topNode_.addLabel({}, number, graphics_.font2, {.scale = 1.2});
+  const Point start = middle - Point{digits.size().width / graphics_.textureScalar / 2, 0};
+  graphics_.setNodePosition(digits, start + Point{-5, -15});
+  topNode_.addGameLabel(start + Point{-16, 0}, "level", graphics_.font2).anchor.x = 1;
+  topNode_.addGameLabel(start + Point{37, language.isRussian() ? 3.0 : 0.0}, "completed", graphics_.font2);
+}
+
+void LevelComplete::loadNextLevel() {
+  State next = State::menu; // after the last level of all
+  if (choice_.currentLevel < constants::numberLevels) {
+    ++choice_.currentLevel;
+    next = State::game;
+  } else if (choice_.currentChapter < constants::numberChapters) {
+    choice_.goStraightToChapter = choice_.currentChapter + 1;
+    next = State::levelSelect;
+  }
+  services_.scenes.setCurrentState(next);
+}
+
+} // namespace dravel
