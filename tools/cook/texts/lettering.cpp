@@ -1,0 +1,106 @@
+#include "texts/lettering.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace dravel::cook {
+namespace {
+
+void setColour(cairo_t* cairo, int rgb) {
+  cairo_set_source_rgb(cairo, (rgb >> 16) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0);
+}
+
+constexpr int cream = 0xfff8e6;
+constexpr int darkPlum = 0x2a1a2e;
+
+} // namespace
+
+std::u32string lettersOf(std::string_view utf8) {
+  std::u32string letters;
+  for (const char* at = utf8.data(); at < utf8.data() + utf8.size(); at = g_utf8_next_char(at))
+    letters += g_utf8_get_char(at);
+  return letters;
+}
+
+std::string toUtf8(char32_t letter) {
+  char bytes[6];
+  return {bytes, std::size_t(g_unichar_to_utf8(letter, bytes))};
+}
+
+Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale)
+    : em_(style.em * typeface.size * scale), outline_(style.outline * scale),
+      tracking_(typeface.joined ? 0 : style.tracking * scale) {
+  const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  // Without hinting, a text is as wide at one scale as at another, and on every machine.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context.get(), false);
+  layout_.reset(pango_layout_new(context.get()));
+
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, typeface.family);
+  pango_font_description_set_weight(description, PangoWeight(typeface.weight));
+  pango_font_description_set_absolute_size(description, em_ * PANGO_SCALE);
+  pango_layout_set_font_description(layout_.get(), description);
+  font_.reset(pango_context_load_font(context.get(), description));
+  pango_font_description_free(description);
+
+  PangoFontFace* face = font_ ? pango_font_get_face(font_.get()) : nullptr;
+  if (!face ||
+      std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) != typeface.family)
+    throw std::runtime_error(fmt::format("the typeface {} is not installed", typeface.family));
+
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (!typeface.joined) {
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0, clig 0, calt 0, lnum 1"));
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(tracking_)));
+  }
+  pango_layout_set_attributes(layout_.get(), attributes);
+  pango_attr_list_unref(attributes);
+}
+
+bool Lettering::has(char32_t letter) const { return pango_font_has_char(font_.get(), letter); }
+
+double Lettering::width(std::string_view text) {
+  pango_layout_set_text(layout_.get(), text.data(), int(text.size()));
+  int units = 0;
+  pango_layout_get_size(layout_.get(), &units, nullptr);
+  return pango_units_to_double(units) + tracking_; // Pango tracks between letters only
+}
+
+Lettering::Ink Lettering::draw(std::string_view text, double nudgeRight) {
+  const int margin = int(std::ceil(em_)), baseline = 2 * margin;
+  const Image canvas = Image::paint(int(width(text)) + 2 * margin, 3 * margin, [&](cairo_t* cairo) {
+    const double x = margin + tracking_ / 2 + nudgeRight;
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2 * outline_);
+    setColour(cairo, darkPlum);
+    // A second outline, a little lower, lifts the text off its backdrop.
+    for (const double drop : {outline_ / 2, 0.0}) {
+      trace(cairo, x, baseline + drop);
+      cairo_stroke(cairo);
+    }
+    trace(cairo, x, baseline);
+    setColour(cairo, cream);
+    cairo_fill(cairo);
+  });
+  const PixelRect bounds = canvas.visibleBounds();
+  if (bounds.width == 0) return {};
+  return {canvas.cropped(bounds), bounds.x - margin, bounds.y - baseline};
+}
+
+void Lettering::trace(cairo_t* cairo, double x, double y) {
+  // Moving the origin keeps the fraction of a pixel that cairo would round off a glyph's position.
+  cairo_save(cairo);
+  cairo_translate(cairo, x, y);
+  cairo_move_to(cairo, 0, 0);
+  pango_cairo_layout_line_path(cairo, pango_layout_get_line_readonly(layout_.get(), 0));
+  cairo_restore(cairo);
+}
+
+} // namespace dravel::cook

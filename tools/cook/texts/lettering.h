@@ -1,0 +1,46 @@
+// Shapes a line of text in one style and draws it in cream with a dark outline. Lengths are pixels.
+#pragma once
+
+#include "common/image.h"
+#include "texts/textStyles.h"
+
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string>
+
+namespace dravel::cook {
+
+std::u32string lettersOf(std::string_view utf8);
+std::string toUtf8(char32_t letter);
+
+class Lettering {
+public:
+  // Throws if the typeface is not installed.
+  Lettering(const Typeface& typeface, const TextStyle& style, int scale);
+
+  // A picture with no empty border, and where its top left lies from the start of the baseline.
+  struct Ink {
+    Image image;
+    int left = 0, top = 0;
+  };
+
+  bool has(char32_t letter) const;
+  double width(std::string_view text);
+  Ink draw(std::string_view text, double nudgeRight = 0);
+
+private:
+  struct Unref {
+    void operator()(void* object) const { g_object_unref(object); }
+  };
+  template <class Object>
+  using Owned = std::unique_ptr<Object, Unref>;
+
+  void trace(cairo_t* cairo, double x, double y);
+
+  double em_, outline_, tracking_;
+  Owned<PangoLayout> layout_;
+  Owned<PangoFont> font_;
+};
+
+} // namespace dravel::cook

@@ -1,0 +1,98 @@
+// cook-texts: turns content/text into strings files, bitmap fonts and text images, and checks that every
+// text can be drawn and fits its place.
+
+#include "texts/fontBaker.h"
+#include "texts/textImages.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace dravel::cook {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FontLanguage {
+  std::string name, code;
+};
+
+const std::array fontLanguages{FontLanguage{"english", "eng"}, FontLanguage{"french", "fra"},
+                               FontLanguage{"spanish", "spa"}, FontLanguage{"italian", "ita"},
+                               FontLanguage{"turkish", "tur"}};
+const std::array picturedLanguages{PicturedLanguage{"russian", latinAndCyrillic},
+                                   PicturedLanguage{"arabic", arabic}};
+
+constexpr int creditsRoom = 440;
+
+// A text that the game will set from one of its fonts.
+struct FontText {
+  Text text;
+  const TextStyle* style;
+  int room;
+};
+
+Alphabet alphabetFor(const std::vector<FontText>& uses) {
+  // Numbers and the lists of scores and achievements come from no strings file.
+  std::set<char32_t> letters;
+  for (char32_t letter = U' '; letter <= U'~'; ++letter) letters.insert(letter);
+
+  const Lettering lettering(latinAndCyrillic, bodyStyle, 1);
+  for (const FontText& use : uses) {
+    use.text.requireLetters(lettering);
+    for (const char32_t letter : lettersOf(use.text.words)) letters.insert(letter);
+  }
+  return Alphabet(letters);
+}
+
+void cookFonts(const std::vector<FontText>& uses, const fs::path& data) {
+  const Alphabet alphabet = alphabetFor(uses);
+  for (const int scale : pictureScales)
+    for (const TextStyle& style : textStyles) {
+      const BakedFont font(alphabet, style, scale);
+      for (const FontText& use : uses)
+        if (use.style == &style) use.text.requireFit(font.width(use.text.words), use.room);
+      font.write(data);
+    }
+}
+
+void cookTexts(const fs::path& sources, const fs::path& data) {
+  const fs::path places = sources / "places.txt", credits = sources / "credits.txt";
+  const auto slots = parseSlots(places, readFile(places));
+  const auto readTranslation = [&](const std::string& language) {
+    const fs::path file = sources / (language + ".txt");
+    return Translation(file, readFile(file), slots);
+  };
+
+  std::vector<FontText> uses;
+  for (const Text& line : parseLines(credits, readFile(credits)))
+    uses.push_back({line, &bodyStyle, creditsRoom});
+  for (const FontLanguage& language : fontLanguages) {
+    const Translation translation = readTranslation(language.name);
+    writeFile(data / "localisation" / fmt::format("game_{}.txt", language.code), translation.stringsFile());
+    for (const TextSlot& slot : slots) uses.push_back({translation.text(slot), slot.style, slot.room});
+  }
+  cookFonts(uses, data);
+
+  for (const PicturedLanguage& language : picturedLanguages) {
+    const Translation translation = readTranslation(language.name);
+    for (const int scale : pictureScales) writeTextImages(translation, slots, language, scale, data);
+  }
+}
+
+} // namespace
+} // namespace dravel::cook
+
+int main(int argc, char** argv) {
+  CLI::App app("Cooks the game's texts and fonts");
+  std::string sources, data;
+  app.add_option("sources", sources, "The folder content/text")->required()->check(CLI::ExistingDirectory);
+  app.add_option("data", data, "The data folder to write to")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    dravel::cook::cookTexts(sources, data);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

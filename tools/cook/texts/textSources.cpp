@@ -1,0 +1,98 @@
+#include "texts/textSources.h"
+
+#include "common/atlas.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+namespace dravel::cook {
+namespace {
+
+[[noreturn]] void reject(const Text& text, std::string_view fault) {
+  throw SourceError(text.place, fmt::format("\"{}\" {}", text.key.empty() ? text.words : text.key, fault));
+}
+
+void applyOption(TextSlot& slot, const std::string& option, const Place& place) {
+  static const std::regex drop(R"((russian|arabic)=(\d{1,2})(?:/(\d{1,2})/(\d{1,2}))?)");
+  if (option == "in-game") {
+    slot.inGame = true;
+  } else if (option.starts_with("of=")) {
+    slot.key = option.substr(3);
+  } else if (std::smatch match; std::regex_match(option, match, drop)) {
+    for (std::size_t i = 0; i < pictureScales.size(); ++i)
+      slot.drops[match[1]][pictureScales[i]] = std::stoi(match[match[3].matched ? 2 + i : 2]);
+  } else {
+    throw SourceError(place, fmt::format("unknown option \"{}\"", option));
+  }
+}
+
+} // namespace
+
+int TextSlot::drop(const std::string& language, int scale) const {
+  return drops.contains(language) ? drops.at(language).at(scale) : 0;
+}
+
+std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view source) {
+  std::vector<Text> lines;
+  std::istringstream stream{std::string(source)};
+  Place place{file};
+  for (std::string line; std::getline(stream, line);) {
+    ++place.line;
+    if (!g_utf8_validate(line.data(), gssize(line.size()), nullptr)) throw SourceError(place, "not UTF-8");
+    if (!line.empty() && line[0] != '#') lines.push_back({.words = line, .place = place});
+  }
+  return lines;
+}
+
+std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_view source) {
+  static const std::regex columns(R"((\S.*?) +(\w+) +(\d{1,3})((?: +\S+)*))");
+  std::vector<TextSlot> slots;
+  for (const Text& line : parseLines(file, source)) {
+    std::smatch match;
+    if (!std::regex_match(line.words, match, columns)) reject(line, "is not a key, a font and a width");
+    const auto style = std::ranges::find(textStyles, match[2].str(), &TextStyle::name);
+    if (style == textStyles.end()) reject(line, "names an unknown font");
+
+    slots.push_back({.name = match[1], .key = match[1], .style = &*style, .room = std::stoi(match[3])});
+    std::istringstream options(match[4]);
+    for (std::string option; options >> option;) applyOption(slots.back(), option, line.place);
+  }
+  return slots;
+}
+
+void Text::requireLetters(const Lettering& lettering) const {
+  for (const char32_t letter : lettersOf(words))
+    if (!lettering.has(letter))
+      reject(*this, fmt::format("needs the letter {} (U+{:04X}), which the font lacks", toUtf8(letter),
+                                std::uint32_t{letter}));
+}
+
+void Text::requireFit(double width, int room) const {
+  if (width > room) reject(*this, fmt::format("is {:.1f} wide, but has room for {}", width, room));
+}
+
+Translation::Translation(const std::filesystem::path& file, std::string_view source,
+                         const std::vector<TextSlot>& slots) {
+  for (const Text& line : parseLines(file, source)) {
+    const auto split = line.words.find('=');
+    // The game would drop an empty text, and cut one short at a second sign.
+    if (std::ranges::count(line.words, '=') != 1 || split + 1 == line.words.size())
+      reject(line, "is not a key, one \"=\" and a text");
+    const Text text{line.words.substr(0, split), line.words.substr(split + 1), line.place};
+    if (std::ranges::count(slots, text.key, &TextSlot::key) == 0) reject(text, "is shown nowhere");
+    if (!texts_.emplace(text.key, text).second) reject(text, "is given twice");
+  }
+  for (const TextSlot& slot : slots)
+    if (!texts_.contains(slot.key)) reject({.key = slot.key, .place = {file}}, "is missing");
+}
+
+std::string Translation::stringsFile() const {
+  std::string file;
+  for (const auto& [key, text] : texts_) file += fmt::format("{}={}\n", key, text.words);
+  return file;
+}
+
+} // namespace dravel::cook

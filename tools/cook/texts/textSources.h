@@ -1,0 +1,49 @@
+// The sources in content/text: the places where texts are shown, and each language's words for them.
+#pragma once
+
+#include "common/files.h"
+#include "texts/lettering.h"
+
+#include <map>
+#include <vector>
+
+namespace dravel::cook {
+
+// One line of places.txt.
+struct TextSlot {
+  std::string name; // of its text image
+  std::string key;  // of its text; nearly always the same
+  const TextStyle* style = nullptr;
+  int room = 0;
+  bool inGame = false;
+  std::map<std::string, std::map<int, int>> drops; // by language, then by scale
+
+  int drop(const std::string& language, int scale) const;
+};
+
+std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_view source);
+
+struct Text {
+  std::string key, words;
+  Place place;
+
+  void requireLetters(const Lettering& lettering) const;
+  void requireFit(double width, int room) const;
+};
+
+// One language's texts: exactly one for each key that the slots name.
+class Translation {
+public:
+  Translation(const std::filesystem::path& file, std::string_view source, const std::vector<TextSlot>& slots);
+
+  const Text& text(const TextSlot& slot) const { return texts_.at(slot.key); }
+  std::string stringsFile() const;
+
+private:
+  std::map<std::string, Text> texts_;
+};
+
+// Every line that is neither empty nor a comment, as the words of a text with no key.
+std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view source);
+
+} // namespace dravel::cook
