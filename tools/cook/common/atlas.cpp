@@ -22,7 +22,7 @@ struct Layout {
   int width = 0, height = 0;
 
   // Area, with a slight preference for squares.
-  long cost() const { return long(width) * height + 16L * std::max(width, height); }
+  long cost() const { return long(width) * height + long(width - height) * (width - height) / 32; }
 };
 
 // Leaves one transparent pixel round the picture, so that its edge stays smooth when it is turned or
