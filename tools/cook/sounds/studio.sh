@@ -1,0 +1,54 @@
+# What cookMusic.sh and cookEffect.sh share. Both take: SOUND_FONT SOURCE OUTPUT.
+
+set -euo pipefail
+export LC_ALL=C
+
+soundFont=$1 source=$2 output=$3
+rate=44100
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$(dirname "$output")"
+
+fail() {
+  echo "$source: $*" >&2
+  exit 1
+}
+
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+
+# The same noise on every run, and no dither, so that silence is silent.
+sox() { command sox -R -D -V1 "$@"; }
+
+# perform SCORE MIDI WAV: plays a score, dry and quietly enough never to clip. A bar of the wrong length
+# only draws a warning from abc2midi, but would put the voices out of step.
+perform() {
+  local report
+  report=$(abc2midi "$1" -o "$2" 2>&1) || fail "$report"
+  if grep -E 'Error|Warning' <<<"$report" >&2; then fail "the score has mistakes"; fi
+  fluidsynth -niq -R0 -C0 -g 0.3 -r $rate -O s32 -o synth.dynamic-sample-loading=1 -F "$3" "$soundFont" "$2"
+}
+
+# wrap IN OUT SECONDS: cuts a loop to length and lays what rings on past its end over its start, just as
+# it would sound if the players went round again.
+wrap() {
+  local samples
+  samples=$(calc "$3 * $rate + 0.5")
+  samples=${samples%.*}s
+  sox "$1" "$work/body.wav" pad 0 "$samples" trim 0 "$samples"
+  sox "$1" "$work/tail.wav" pad 0 "$samples" trim "$samples" "$samples"
+  sox -m -v 1 "$work/body.wav" -v 1 "$work/tail.wav" "$2"
+}
+
+# finish IN OUT: ends a sound that plays once where it has died away.
+finish() { sox "$1" "$2" norm -3 reverse silence 1 1s -56d fade h 0.03 reverse fade h 0.001; }
+
+# master IN OUT MEASURE DB: writes 16 bits with a line of `sox stats` brought to that level, or as near
+# as leaves the peaks 3 dB of room.
+master() {
+  local gain
+  gain=$(sox "$1" -n stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
+    /^Pk lev dB/ { most = -3 - $4 }
+    $0 ~ measure { gain = wanted - $4 }
+    END { print gain < most ? gain : most }')
+  sox "$1" -b 16 "$2" gain "$gain"
+}
