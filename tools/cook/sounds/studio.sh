@@ -45,10 +45,10 @@ finish() { sox "$1" "$2" norm -3 reverse silence 1 1s -56d fade h 0.03 reverse f
 # master IN OUT MEASURE DB: writes 16 bits with a line of `sox stats` brought to that level, or as near
 # as leaves the peaks 3 dB of room.
 master() {
-  local gain
-  gain=$(sox "$1" -n stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
-    /^Pk lev dB/ { most = -3 - $4 }
-    $0 ~ measure { gain = wanted - $4 }
-    END { print gain < most ? gain : most }')
-  sox "$1" -b 16 "$2" gain "$gain"
+  local gain most
+  # Deep bass counts for little, as it does to the ear. Stats skips a quarter second while it settles.
+  gain=$(sox "$1" -n highpass -1 150 pad 0.3 stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
+    $0 ~ measure { print wanted - $4 }')
+  most=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print -3 - $4 }')
+  sox "$1" -b 16 "$2" gain "$(calc "($gain < $most ? $gain : $most)")"
 }

@@ -44,7 +44,7 @@ Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale
 
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, typeface.family);
-  pango_font_description_set_weight(description, PangoWeight(typeface.weight));
+  pango_font_description_set_weight(description, PangoWeight(style.weight));
   pango_font_description_set_absolute_size(description, em_ * PANGO_SCALE);
   pango_layout_set_font_description(layout_.get(), description);
   font_.reset(pango_context_load_font(context.get(), description));
@@ -57,7 +57,7 @@ Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale
 
   PangoAttrList* attributes = pango_attr_list_new();
   if (!typeface.joined) {
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0, clig 0, calt 0, lnum 1"));
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0, clig 0, calt 0"));
     pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(tracking_)));
   }
   pango_layout_set_attributes(layout_.get(), attributes);

@@ -12,27 +12,27 @@ struct TextStyle {
   int lineHeight;
   int baseline; // below the top of the line
   double em;
+  int weight;
   double outline;
   double tracking; // keeps a letter's outline off the face of its neighbour
 };
 
 inline constexpr std::array textStyles{
-    TextStyle{"huge", 45, 45, 36, 42, 2.5, 1.6},
-    TextStyle{"title", 28, 28, 22, 26, 1.8, 1.1},
-    TextStyle{"body", 16, 16, 13, 16, 1.0, 0.7},
-    TextStyle{"small", 10, 12, 10, 13, 0.9, 0.7},
+    TextStyle{"huge", 45, 45, 36, 42, 700, 2.5, 1.6},
+    TextStyle{"title", 28, 28, 22, 26, 700, 1.8, 1.1},
+    TextStyle{"body", 16, 16, 13, 16, 600, 1.0, 0.7},
+    TextStyle{"small", 10, 12, 10, 13, 600, 0.9, 0.7},
 };
 inline constexpr const TextStyle& bodyStyle = textStyles[2];
 
 struct Typeface {
   const char* family;
-  int weight;
   double size;   // of a style's em, so that all typefaces look equally large
   double ascent; // of its own em, up to the top of the tall letters
   bool joined;   // its letters run into each other, and must not be tracked apart
 };
 
-inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 600, 1, 0.72, false};
-inline constexpr Typeface arabic{"Lemonada", 600, 0.72, 0.95, true};
+inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 1, 0.72, false};
+inline constexpr Typeface arabic{"Lemonada", 0.72, 0.95, true};
 
 } // namespace dravel::cook
