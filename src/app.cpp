@@ -1,0 +1,76 @@
+#include "app.h"
+
+#include "screens/screens.h"
+
+#include <iostream>
+#include <utility>
+
+namespace dravel {
+
+// Everything that depends on the display's size.
+struct App::Running {
+  explicit Running(App& app)
+      : services(app.device_, app.flags_, app.language_, app.outward_), screens(services, choice, result),
+        game(services, app.levels_, choice, result) {
+    services.scenes.add(State::game, game);
+  }
+
+  LevelChoice choice;
+  LevelResult result;
+  Services services;
+  Screens screens;
+  Game game;
+  Lifetime lifetime;
+};
+
+App::App(const Device& device, BuildFlags flags)
+    : device_(device), flags_(std::move(flags)), language_(device.info.language, flags_),
+      levels_(device.resources, device.log), outward_(device, flags_, language_) {
+  if (flags_.debug) device.log.sendDebugTo(std::cout);
+}
+
+App::~App() {
+  outward_.endAnalyticsSession();
+  outward_.stopAdvertising();
+  if (!running_) return;
+  running_->services.audio.stopAudioStream();
+  running_->services.audio.stopAllAudioFiles();
+}
+
+void App::frame() {
+  device_.stage.advance();
+  // Some devices tell the truth about their display only once a frame has passed.
+  if (!std::exchange(waitedOneFrame_, true)) return;
+  if (!running_) {
+    running_ = std::make_unique<Running>(*this);
+    outward_.startAnalyticsSession();
+    running_->services.scenes.setCurrentState(State::splashScreen);
+  }
+
+  Services& services = running_->services;
+  services.tweens.update(oneOverFrameRate);
+  services.scenes.tearDownDeferredScene();
+  services.timers.updateAutomaticTimers();
+  services.scenes.updateCurrentScene();
+}
+
+void App::suspend() { outward_.endAnalyticsSession(); }
+
+void App::resume() {
+  outward_.showInterstitial();
+  outward_.startAnalyticsSession();
+}
+
+void App::startLevel(int chapter, int level) {
+  while (!running_) frame();
+  Services& services = running_->services;
+  running_->choice = {chapter, level};
+  services.timers.after(0, running_->lifetime, [&services] { services.scenes.setCurrentState(State::game); },
+                        {.dontPause = true});
+}
+
+Services* App::services() { return running_ ? &running_->services : nullptr; }
+
+const Level* App::level() const { return running_ ? running_->game.level() : nullptr; }
+
+} // namespace dravel

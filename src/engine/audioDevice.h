@@ -1,0 +1,34 @@
+// What the game needs of a sound system: one streamed track, and effects on sixteen channels.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace dravel {
+
+struct SoundFile {
+  std::string name; // within the data folder
+  std::filesystem::path path;
+};
+
+class AudioDevice {
+public:
+  static constexpr int channelCount = 16;
+
+  virtual ~AudioDevice() = default;
+
+  // Replaces the track that plays. False when the file is not music.
+  virtual bool playStream(const SoundFile& file, bool loop) = 0;
+  virtual void stopStream() = 0;
+  virtual bool isStreamPlaying() const = 0;
+
+  // False when the file is not a sound. It stays loaded until it is unloaded by name.
+  virtual bool loadEffect(const SoundFile& file) = 0;
+  virtual void unloadEffect(const std::string& name) = 0;
+  // Gives an id from 1 to `channelCount`, or nothing when no channel is free.
+  virtual std::optional<int> playEffect(const std::string& name, bool loop) = 0;
+  virtual void stopEffect(int id) = 0;
+};
+
+} // namespace dravel

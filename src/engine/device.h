@@ -1,0 +1,30 @@
+// Everything the game runs on, put together by whoever starts it: a window, the replay tool or a test.
+#pragma once
+
+#include "engine/audioDevice.h"
+#include "engine/onlineServices.h"
+#include "engine/stage.h"
+
+namespace dravel {
+
+struct DeviceInfo {
+  std::string platform; // "IPHONE", "ANDROID" or another name
+  std::string language; // "ENGLISH", "FRENCH" and so on
+  std::filesystem::path storage;
+
+  bool isIphone() const { return platform == "IPHONE"; }
+  bool isAndroid() const { return platform == "ANDROID"; }
+};
+
+struct Device {
+  DeviceInfo info;
+  Log& log;
+  Resources& resources;
+  Stage& stage;
+  AudioDevice& audio;
+  VantorExtensions& extensions;
+  AnalyticsService& analytics;
+  Browser& browser;
+};
+
+} // namespace dravel

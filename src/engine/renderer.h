@@ -1,0 +1,48 @@
+// What the engine needs of a graphics device. Here, as in image files, the origin is top-left.
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dravel {
+
+// Pixels that live on the device.
+class Image {
+public:
+  virtual ~Image() = default;
+  virtual Size size() const = 0;
+};
+
+enum class Sampling { smooth, nearest };
+enum class Blend { normal, additive };
+
+struct Quad {
+  std::array<Point, 4> corners; // in order round the edge
+  std::array<Point, 4> texels;  // the image pixel at each corner
+  Color color;
+  Blend blend = Blend::normal;
+};
+
+class Renderer {
+public:
+  virtual ~Renderer() = default;
+
+  // Null when the file is not a whole picture.
+  virtual std::unique_ptr<Image> loadImage(const std::filesystem::path& file, Sampling sampling) = 0;
+
+  // Without an image the quad is filled with its colour.
+  virtual void draw(const Image* image, const Quad& quad) = 0;
+
+  // Whatever `paint` draws goes onto a new black image, not the display. Null when the device cannot.
+  virtual std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) = 0;
+
+  // The content of a PNG file for an image made by `renderToImage`; empty on failure.
+  virtual std::string encodePng(const Image& image) = 0;
+};
+
+} // namespace dravel

@@ -1,0 +1,28 @@
+// The black curtain, with its little animation, that covers the change from one screen to the next.
+#pragma once
+
+#include "frame/gameLabel.h"
+#include "frame/timer.h"
+
+namespace dravel {
+
+class LoadingScreen {
+public:
+  // Made hidden.
+  LoadingScreen(const Graphics& graphics, const Labels& labels, const Language& language, Timers& timers);
+
+  void showLoadingScreen();
+  void hideLoadingScreen() { curtain_.removeFromParent(); }
+  void hideLoadingScreenAfterDelay();
+  // Leaves only the black until the screen is next shown.
+  void hideAnimationAndLabel() { picture_.isVisible = false; }
+  bool isShowing() const { return curtain_.parent() != nullptr; }
+
+private:
+  Node& root_;
+  Timers& timers_;
+  Node curtain_;
+  Node picture_;
+};
+
+} // namespace dravel

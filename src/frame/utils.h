@@ -1,0 +1,28 @@
+// Searching and cutting texts, and the game's texts in the player's language.
+#pragma once
+
+#include "engine/resources.h"
+
+#include <map>
+
+namespace dravel {
+
+// Like `find`, but a "." in the pattern stands for any one character.
+std::size_t findPattern(std::string_view text, std::string_view pattern);
+
+// Empty pieces between two separators are kept; those before the first and after the last are not.
+std::vector<std::string_view> stringSplit(std::string_view text, std::string_view separator);
+
+class GameStrings {
+public:
+  GameStrings(const std::string& file, Resources& resources, const Log& log);
+
+  // A key without a text is reported. Nothing falls back to another language.
+  std::optional<std::string> getGameString(const std::string& key) const;
+
+private:
+  Resources& resources_;
+  std::map<std::string, std::string> gameStrings_;
+};
+
+} // namespace dravel

@@ -1,0 +1,160 @@
+#include "platform/sdlRenderer.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <png.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace dravel {
+namespace {
+
+struct SdlImage final : Image {
+  SdlImage(SDL_Texture* texture, Size extent, bool isOpaque)
+      : texture(texture), extent(extent), isOpaque(isOpaque) {}
+  Size size() const override { return extent; }
+
+  SdlOwned<SDL_Texture, SDL_DestroyTexture> texture;
+  Size extent;
+  bool isOpaque;
+};
+
+// Sends drawing to a texture until it goes out of scope.
+class Target {
+public:
+  Target(SDL_Renderer* renderer, SDL_Texture* texture)
+      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    SDL_SetRenderTarget(renderer, texture);
+  }
+  ~Target() { SDL_SetRenderTarget(renderer_, previous_); }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+};
+
+SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
+
+// SDL falls back on these when there is no display at all, and the game would run unseen.
+bool isUnseenDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(Size size, const char* title, Uint32 windowFlags) {
+  if (video_.isUp())
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.width), static_cast<int>(size.height), windowFlags));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer_) throw std::runtime_error(fmt::format("cannot open a display: {}", SDL_GetError()));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::windowed(Size display, const char* title) {
+  const SdlSubsystem video(SDL_INIT_VIDEO);
+  if (!video.isUp() || isUnseenDriver()) throw std::runtime_error("cannot open a display: none was found");
+  std::unique_ptr<SdlRenderer> self(
+      new SdlRenderer(display, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  SDL_RenderSetLogicalSize(self->renderer_.get(), static_cast<int>(display.width),
+                           static_cast<int>(display.height));
+  return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::headless() {
+  // The environment's own choice of driver, if it makes one, goes before this hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer({16, 16}, "", SDL_WINDOW_HIDDEN));
+}
+
+void SdlRenderer::clear() {
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::present(const std::function<void()>& paint) {
+  clear();
+  paint();
+  SDL_RenderPresent(renderer_.get());
+}
+
+void SdlRenderer::finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+std::unique_ptr<Image> SdlRenderer::loadImage(const std::filesystem::path& file, Sampling sampling) {
+  const SdlSurface pixels(IMG_Load(file.c_str()));
+  SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()) : nullptr;
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture, sampling == Sampling::smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return std::make_unique<SdlImage>(
+      texture, Size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)},
+      pixels->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(pixels.get()));
+}
+
+void SdlRenderer::draw(const Image* image, const Quad& quad) {
+  const auto* source = static_cast<const SdlImage*>(image);
+  SDL_BlendMode blend = quad.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  // Not blending is much cheaper where the drawing is done in software.
+  if (quad.blend == Blend::normal && quad.color.alpha == SDL_ALPHA_OPAQUE && (!source || source->isOpaque))
+    blend = SDL_BLENDMODE_NONE;
+
+  SDL_Texture* texture = source ? source->texture.get() : nullptr;
+  if (texture)
+    SDL_SetTextureBlendMode(texture, blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+
+  const Size extent = source ? source->extent : Size{1, 1};
+  const auto [red, green, blue, alpha] = quad.color;
+  std::array<SDL_Vertex, 4> vertices;
+  for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
+    const Point texel = quad.texels[corner];
+    vertices[corner] = {toSdl(quad.corners[corner]),
+                        {red, green, blue, alpha},
+                        toSdl({texel.x / extent.width, texel.y / extent.height})};
+  }
+  constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), triangles.data(),
+                     triangles.size());
+}
+
+std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function<void()>& paint) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                        static_cast<int>(size.width), static_cast<int>(size.height));
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const Target target(renderer_.get(), texture);
+  clear();
+  paint();
+  return std::make_unique<SdlImage>(texture, size, true);
+}
+
+// SDL_image can write PNG too, but only at a compression that takes longer than a whole level may take to
+// start.
+std::string SdlRenderer::encodePng(const Image& image) {
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = static_cast<png_uint_32>(image.size().width),
+                   .height = static_cast<png_uint_32>(image.size().height),
+                   .format = PNG_FORMAT_RGB,
+                   .flags = PNG_IMAGE_FLAG_FAST};
+  const int pitch = static_cast<int>(PNG_IMAGE_ROW_STRIDE(header));
+  std::vector<png_byte> pixels(std::size_t{header.height} * pitch);
+  const Target target(renderer_.get(), static_cast<const SdlImage&>(image).texture.get());
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) != 0)
+    return {};
+
+  png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(header);
+  std::string png(length, '\0');
+  if (!png_image_write_to_memory(&header, png.data(), &length, 0, pixels.data(), pitch, nullptr)) return {};
+  png.resize(length);
+  return png;
+}
+
+} // namespace dravel

@@ -1,0 +1,37 @@
+// Draws through SDL's renderer, into a window or with none to be seen.
+#pragma once
+
+#include "engine/renderer.h"
+#include "platform/sdl.h"
+
+namespace dravel {
+
+class SdlRenderer final : public Renderer {
+public:
+  // These two throw a `runtime_error` when there is nothing to draw on.
+  // A resizable window that shows the display whole, with black bars if need be.
+  static std::unique_ptr<SdlRenderer> windowed(Size display, const char* title);
+  // For `renderToImage` only. Prefers the renderer that a window would get, and falls back to software.
+  static std::unique_ptr<SdlRenderer> headless();
+
+  SDL_Window* window() const { return window_.get(); }
+  // Shows what `paint` draws, on black.
+  void present(const std::function<void()>& paint);
+  // Returns when the device has caught up, which benchmarks need to know.
+  void finish();
+
+  std::unique_ptr<Image> loadImage(const std::filesystem::path& file, Sampling sampling) override;
+  void draw(const Image* image, const Quad& quad) override;
+  std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override;
+  std::string encodePng(const Image& image) override;
+
+private:
+  SdlRenderer(Size size, const char* title, Uint32 windowFlags);
+  void clear();
+
+  SdlSubsystem video_{SDL_INIT_VIDEO};
+  SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
+  SdlOwned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+} // namespace dravel

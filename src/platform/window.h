@@ -1,0 +1,42 @@
+// The game's window: it turns the mouse and real fingers into numbered touches, and calls for thirty frames a
+// second.
+#pragma once
+
+#include "engine/node.h"
+#include "platform/sdlRenderer.h"
+
+#include <map>
+
+namespace dravel {
+
+class Window {
+public:
+  struct Handlers {
+    std::function<void()> update;
+    std::function<void()> paint;
+    std::function<void(const Touch&)> touch;
+    std::function<void(bool suspended)> setSuspended;
+  };
+
+  explicit Window(Size display);
+
+  Renderer& renderer() { return *renderer_; }
+  void setIcon(const std::filesystem::path& file);
+  // Until the window is closed.
+  void run(const Handlers& handlers);
+
+private:
+  void handle(const SDL_Event& event, const Handlers& handlers);
+  void handleWindowEvent(const SDL_WindowEvent& event, const Handlers& handlers);
+  void handleMouse(Touch::Phase phase, Uint32 buttons, int x, int y, const Handlers& handlers) const;
+  void handleFinger(Touch::Phase phase, const SDL_TouchFingerEvent& event, const Handlers& handlers);
+  void toggleFullScreen();
+
+  Size display_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingerNumbers_;
+  bool isOpen_ = true;
+  bool isSuspended_ = false;
+};
+
+} // namespace dravel

@@ -1,0 +1,67 @@
+#include "world/segment.h"
+
+namespace dravel {
+namespace {
+
+constexpr double steepestPlatform = 68; // degrees
+
+} // namespace
+
+bool areSegmentsTheSame(const SegmentEnds& a, const SegmentEnds& b, double textureScalar) {
+  return equals(a.start, b.start, textureScalar) && equals(a.endPoint, b.endPoint, textureScalar);
+}
+
+Segment::Segment(Point first, Point second)
+    : SegmentEnds(first.x < second.x ? SegmentEnds{first, second} : SegmentEnds{second, first}),
+      length(getLength(endPoint - start)), unit(normalise(endPoint - start)), normal(rot90(unit)),
+      // A level line has a negative zero for normal.x, which is what makes its angle -180 rather than 180.
+      angle(maths::radiansToDegrees(std::atan2(normal.x, -normal.y))),
+      platform(std::abs(180 - std::abs(angle)) <= steepestPlatform),
+      speed(-0.25 * maths::getVectorYSlope(endPoint - start)) {}
+
+void Segment::addNeighbour(Segment& other, double textureScalar) {
+  if (!platform || areSegmentsTheSame(*this, other, textureScalar)) return;
+  if (equals(endPoint, other.start, textureScalar) || equals(endPoint, other.endPoint, textureScalar))
+    offerRight(other, textureScalar);
+  else
+    offerLeft(other, textureScalar);
+}
+
+// The smallest key wins at the right end.
+void Segment::offerRight(Segment& other, double textureScalar) {
+  double key = other.angle;
+  if (!equals(other.start, endPoint, textureScalar)) {
+    if (other.platform) return; // it doubles back
+    key += other.unit.y < 0 ? 180 : -180;
+  }
+  if (!other.platform && key > 0) return;
+  if (!right || key < right->angle - (equals(right->endPoint, endPoint, textureScalar) ? 180 : 0))
+    right = &other;
+}
+
+// The largest key wins at the left end.
+void Segment::offerLeft(Segment& other, double textureScalar) {
+  double key = other.angle;
+  if (!equals(other.endPoint, start, textureScalar)) {
+    if (other.platform) return;
+    key -= 180 * maths::sign(other.unit.y);
+  }
+  if (!other.platform && key < 0) return;
+  if (!left || key > left->angle + (equals(left->start, start, textureScalar) ? 180 : 0)) left = &other;
+}
+
+std::optional<Point> Segment::intersect(Point pos, Point oldPos) const {
+  const Point movement = pos - oldPos;
+  if (platform && dot(movement, normal) > 0.01) return std::nullopt;
+
+  const double before = dot(oldPos - start, normal);
+  const double after = dot(pos - start, normal);
+  if (!(before > 0 && after < 0) && !(before < 0 && after > 0)) return std::nullopt;
+
+  const Point crossing = maths::getPointAlongLine(std::abs(before) / std::abs(before - after), oldPos, pos);
+  const double along = dot(crossing - start, unit);
+  if (along > 0 && along <= length) return crossing;
+  return std::nullopt;
+}
+
+} // namespace dravel
