@@ -1,0 +1,84 @@
+#include "menuGame.h"
+#include "screens/progress/countUp.h"
+
+namespace dravel {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(CountUp, AddsTheTimeTakesOffTheStepsAndStopsAtZero) {
+  const struct {
+    int base, time, steps, pickups;
+    std::vector<std::string> scoresSeen;
+  } cases[] = {
+      {600, 120, 7, 3, {"600", "650", "700", "720", "670", "650"}},
+      {0, 0, 0, 0, {"0"}},
+      {80, 0, 120, 8, {"80", "30", "0"}},
+  };
+  for (const auto& [base, time, steps, pickups, scoresSeen] : cases) {
+    TestGame game;
+    Services& services = game.services();
+    const auto label = [&] { return Label(services.stage, services.graphics.font2, ""); };
+    Label score = label(), pickupsText = label(), timeText = label(), stepsText = label();
+    Node pickupIcon(services.stage), up(services.stage), down(services.stage);
+    const LevelResult result{
+        .currentLevelInfo = {.totalCollectables = 8, .numberCollected = pickups, .stepsCounter = 1.0 * steps},
+        .bonusTimer = time,
+        .scoreWithoutTimeAndSteps = base};
+    int finishes = 0;
+    const CountUp countUp(services, {pickupIcon, score, pickupsText, timeText, stepsText, up, down}, result,
+                          [&] { ++finishes; });
+
+    // The count is a little faster than the frames, so a frame may show only the second of two values.
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+      game.wait(1);
+      if (seen.empty() || seen.back() != score.text()) seen.push_back(score.text());
+    }
+    EXPECT_THAT(seen, testing::IsSubsetOf(scoresSeen));
+    EXPECT_EQ(seen.front(), scoresSeen.front());
+    EXPECT_EQ(seen.back(), scoresSeen.back());
+    EXPECT_EQ(timeText.text(), std::to_string(time));
+    EXPECT_EQ(stepsText.text(), std::to_string(steps));
+    EXPECT_EQ(pickupsText.text(), std::to_string(pickups) + "/8");
+    EXPECT_TRUE(pickupIcon.isVisible && !up.isVisible && !down.isVisible);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(game.audio().playingEffects(), 0);
+  }
+}
+
+TEST(LevelComplete, ShowsTheStarsThatWereSavedAndThenStartsTheMenuMusic) {
+  const struct {
+    const char* onTheWay;
+    const char* outOfReach;
+    int stars;
+  } cases[] = {{"o o", "", 3}, {"o o", "o", 2}, {"", "o", 1}, {"", "", 3}};
+  for (const auto& [onTheWay, outOfReach, stars] : cases) {
+    RoomMap room = stroll;
+    room[15] = "   S                F";
+    room[15].replace(8, std::string_view(onTheWay).size(), onTheWay);
+    room[6] = std::string(8, ' ') + outOfReach;
+    MenuGame game(startingIn(room));
+    game.arriveAt(State::levelcomplete);
+    game.wait(400);
+
+    EXPECT_EQ(game.saved().levelStars[0], stars);
+    EXPECT_THAT(game.takeEvents(), Contains(HasSubstr("star_award")).Times(stars));
+    EXPECT_THAT(game.audio().playingMusic(), HasSubstr("main_menu"));
+  }
+}
+
+TEST(LevelComplete, LeavingDuringTheCountSilencesIt) {
+  MenuGame game(startingIn(stroll));
+  game.run("until screen 9; wait 64");
+  ASSERT_THAT(game.takeEvents(), Contains(HasSubstr("number_countup_loop")));
+  game.go(places::completeLevels, State::levelSelect);
+  game.wait(400);
+
+  EXPECT_EQ(game.audio().playingEffects(), 0);
+  EXPECT_THAT(game.takeEvents(), Contains(testing::ContainsRegex("number_count|star_award")).Times(0));
+}
+
+} // namespace
+} // namespace dravel
