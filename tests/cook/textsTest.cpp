@@ -12,9 +12,10 @@ using testing::ThrowsMessage;
 
 const PicturedLanguage russian{"russian", latinAndCyrillic};
 
-Image pictureOf(std::string_view place, const std::string& words, const PicturedLanguage& language,
-                int scale) {
-  return drawTextImage({.words = words}, parseSlots("places.txt", place).front(), language, scale);
+Atlas atlasOf(const std::string& place, const std::string& words, const PicturedLanguage& language,
+              int scale) {
+  const auto slots = parseSlots("places.txt", "word " + place + " in-game");
+  return drawTextImages({"words.txt", "word=" + words, slots}, slots, language, scale).inGame;
 }
 
 TEST(Texts, AFaultyTranslationIsRefusedByFileAndKey) {
@@ -32,10 +33,7 @@ TEST(Texts, AFaultyTranslationIsRefusedByFileAndKey) {
       {"Back button=All the way back again\nquit=Stop?", "elvish.txt:1", "has room for 40"},
   };
   for (const auto& c : cases) {
-    const auto cook = [&] {
-      const Translation translation("elvish.txt", c.source, slots);
-      for (const TextSlot& slot : slots) drawTextImage(translation.text(slot), slot, russian, 1);
-    };
+    const auto cook = [&] { drawTextImages({"elvish.txt", c.source, slots}, slots, russian, 1); };
     EXPECT_THAT(cook, ThrowsMessage<SourceError>(AllOf(HasSubstr(c.where), HasSubstr(c.what)))) << c.source;
   }
 }
@@ -53,19 +51,27 @@ TEST(Texts, AFontMeasuresAlikeAtEveryScaleAndKeepsCountersSteady) {
   }
 }
 
-TEST(Texts, APictureIsLoweredByItsLanguagesDropAtThatScale) {
-  for (const auto& [scale, pixels] : {std::pair{1, 12}, {2, 16}, {4, 0}}) {
-    const auto bottom = [&](std::string_view place) {
-      const PixelRect ink = pictureOf(place, "нос", russian, scale).visibleBounds();
-      return ink.y + ink.height;
-    };
-    EXPECT_EQ(bottom("nose body 99 russian=12/8/0 arabic=5") - bottom("nose body 99"), pixels);
+TEST(Texts, APictureStandsOnTheFontsBaselineUnlessDropped) {
+  const struct {
+    const char* place;
+    int scale, baseline; // in design units below the top of the canvas
+  } cases[] = {
+      {"body 99", 2, 11},
+      {"title 99", 4, 8}, // taller than that, so it stands out of its canvas
+      {"body 99 russian=9/5/-3", 1, 20},
+      {"body 99 russian=9/5/-3", 4, 8},
+      {"body 99 arabic=5", 2, 11},
+  };
+  for (const auto& c : cases) {
+    const Sprite sprite = atlasOf(c.place, "НГ", russian, c.scale).sprites.front();
+    const double outlineBottom = double(sprite.canvas.y + sprite.rect.height) / c.scale;
+    EXPECT_NEAR(outlineBottom, c.baseline + 2, 1.3) << c.place << " at " << c.scale;
   }
 }
 
 TEST(Texts, ArabicIsJoinedAndRunsFromRightToLeft) {
   // Three low letters that join, and last the tall alif.
-  const Image word = pictureOf("word title 99", "ببسا", {"arabic", arabic}, 2);
+  const Image word = atlasOf("title 99", "ببسا", {"arabic", arabic}, 2).image;
   const PixelRect ink = word.visibleBounds();
   const auto column = [&](int x) { return word.cropped({x, 0, 1, word.height()}).visibleBounds(); };
   for (int x = ink.x; x < ink.x + ink.width; ++x) {

@@ -75,7 +75,11 @@ void cookTexts(const fs::path& sources, const fs::path& data) {
 
   for (const PicturedLanguage& language : picturedLanguages) {
     const Translation translation = readTranslation(language.name);
-    for (const int scale : pictureScales) writeTextImages(translation, slots, language, scale, data);
+    for (const int scale : pictureScales) {
+      const auto [menu, inGame] = drawTextImages(translation, slots, language, scale);
+      menu.write(scaleFolder(data, scale), "text_" + language.name);
+      inGame.write(scaleFolder(data, scale), "text_" + language.name + "_quit");
+    }
   }
 }
 

@@ -2,52 +2,52 @@
 
 #include "common/atlas.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace dravel::cook {
 namespace {
 
-// The game hangs a text image from this far above the label's position, however tall it is.
+// The game hangs a text image's canvas from this far above the label's position, however tall it is.
 constexpr int textImageRise = 14;
 
-// Empty design units on each side, which keep the picture off its neighbours in a line.
-constexpr int sideBearing = 1;
+struct TextImage {
+  std::string name;
+  Lettering::Ink ink;
+  int baseline; // pixels below the top of the canvas
+};
 
-// In design units below the image's top. Large letters would reach above that, and so stand lower.
-int baselineDepth(const TextStyle& style, const Typeface& typeface) {
-  const int likeTheFont = textImageRise - (style.lineHeight - style.baseline);
-  return std::max(likeTheFont, int(std::ceil(style.em * typeface.size * typeface.ascent + style.outline)));
+// Large letters reach higher than the canvas does. Their frames get a negative offset and stand out of it.
+Atlas packTextImages(const std::vector<TextImage>& images, int scale) {
+  std::vector<Frame> frames;
+  for (const TextImage& image : images) frames.push_back({image.name + ".png", image.ink.image, false});
+  Atlas atlas = packAtlas(frames);
+
+  // Even sides keep a centred picture on whole pixels, and so sharp.
+  const auto even = [](int pixels) { return pixels + pixels % 2; };
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const auto& [picture, left, top] = images[i].ink;
+    const int y = images[i].baseline + top;
+    atlas.sprites[i].canvas = {scale, y, even(picture.width() + 2 * scale),
+                               even(std::max(y, 0) + picture.height())};
+  }
+  return atlas;
 }
 
 } // namespace
 
-Image drawTextImage(const Text& text, const TextSlot& slot, const PicturedLanguage& language, int scale) {
-  Lettering lettering(language.typeface, *slot.style, scale);
-  text.requireLetters(lettering);
-  text.requireFit(lettering.width(text.words) / scale, slot.room);
-
-  const auto ink = lettering.draw(text.words);
-  const int baseline =
-      (baselineDepth(*slot.style, language.typeface) + slot.drop(language.name, scale)) * scale;
-  const int top = std::max(0, baseline + ink.top);
-  // Even sides keep a centred picture on whole pixels, and so sharp.
-  const auto even = [](int pixels) { return pixels + pixels % 2; };
-  Image image(even(ink.image.width() + 2 * sideBearing * scale), even(top + ink.image.height()));
-  image.paste(ink.image, sideBearing * scale, top);
-  return image;
-}
-
-void writeTextImages(const Translation& translation, const std::vector<TextSlot>& slots,
-                     const PicturedLanguage& language, int scale, const std::filesystem::path& dataFolder) {
-  std::vector<Frame> menu, inGame;
+TextAtlases drawTextImages(const Translation& translation, const std::vector<TextSlot>& slots,
+                           const PicturedLanguage& language, int scale) {
+  std::vector<TextImage> menu, inGame;
   for (const TextSlot& slot : slots) {
-    menu.push_back({slot.name + ".png", drawTextImage(translation.text(slot), slot, language, scale)});
+    const Text& text = translation.text(slot);
+    Lettering lettering(language.typeface, *slot.style, scale);
+    text.requireLetters(lettering);
+    text.requireFit(lettering.width(text.words) / scale, slot.room);
+
+    const int fontBaseline = textImageRise - (slot.style->lineHeight - slot.style->baseline);
+    menu.push_back(
+        {slot.name, lettering.draw(text.words), (fontBaseline + slot.drop(language.name, scale)) * scale});
     if (slot.inGame) inGame.push_back(menu.back());
   }
-  const auto folder = scaleFolder(dataFolder, scale);
-  packAtlas(menu).write(folder, "text_" + language.name);
-  packAtlas(inGame).write(folder, "text_" + language.name + "_quit");
+  return {packTextImages(menu, scale), packTextImages(inGame, scale)};
 }
 
 } // namespace dravel::cook

@@ -1,6 +1,7 @@
 // Pictures of whole texts, for the languages that the game does not set from its fonts.
 #pragma once
 
+#include "common/atlas.h"
 #include "texts/textSources.h"
 
 namespace dravel::cook {
@@ -10,11 +11,12 @@ struct PicturedLanguage {
   Typeface typeface;
 };
 
-// The text, padded above so that it stands as near as it can to where a font's text would.
-Image drawTextImage(const Text& text, const TextSlot& slot, const PicturedLanguage& language, int scale);
+struct TextAtlases {
+  Atlas menu, inGame;
+};
 
-// Writes the menus' atlas and the in-game one.
-void writeTextImages(const Translation& translation, const std::vector<TextSlot>& slots,
-                     const PicturedLanguage& language, int scale, const std::filesystem::path& dataFolder);
+// Each picture is placed in its frame so that it stands where a font's text would.
+TextAtlases drawTextImages(const Translation& translation, const std::vector<TextSlot>& slots,
+                           const PicturedLanguage& language, int scale);
 
 } // namespace dravel::cook

@@ -16,7 +16,7 @@ namespace {
 }
 
 void applyOption(TextSlot& slot, const std::string& option, const Place& place) {
-  static const std::regex drop(R"((russian|arabic)=(\d{1,2})(?:/(\d{1,2})/(\d{1,2}))?)");
+  static const std::regex drop(R"((russian|arabic)=(-?\d{1,2})(?:/(-?\d{1,2})/(-?\d{1,2}))?)");
   if (option == "in-game") {
     slot.inGame = true;
   } else if (option.starts_with("of=")) {

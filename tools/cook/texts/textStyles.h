@@ -27,12 +27,11 @@ inline constexpr const TextStyle& bodyStyle = textStyles[2];
 
 struct Typeface {
   const char* family;
-  double size;   // of a style's em, so that all typefaces look equally large
-  double ascent; // of its own em, up to the top of the tall letters
-  bool joined;   // its letters run into each other, and must not be tracked apart
+  double size; // of a style's em, so that all typefaces look equally large
+  bool joined; // its letters run into each other, and must not be tracked apart
 };
 
-inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 1, 0.72, false};
-inline constexpr Typeface arabic{"Lemonada", 0.72, 0.95, true};
+inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 1, false};
+inline constexpr Typeface arabic{"Lemonada", 0.72, true};
 
 } // namespace dravel::cook
