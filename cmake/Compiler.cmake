@@ -21,3 +21,8 @@ if(DRAVEL_SANITIZE)
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(DRAVEL_FUZZ "Build dravel-fuzz too, which takes clang" OFF)
+if(DRAVEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

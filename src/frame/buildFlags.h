@@ -1,7 +1,6 @@
 // The switches that make one edition of the game, or one debugging build, out of the same code.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace dravel {
@@ -27,7 +26,7 @@ struct BuildFlags {
   bool lockControl = true;        // off: level select lets the player into locked levels
   bool showFPS = false;
   bool testCharacterSets = false; // text images whatever the device language
-  std::string testLanguage = "russian";
+  std::string_view testLanguage = "russian";
 
   // False when there is no flag of that name.
   bool switchOn(std::string_view name);

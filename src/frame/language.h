@@ -4,6 +4,8 @@
 
 #include "frame/buildFlags.h"
 
+#include <string>
+
 namespace dravel {
 
 enum class LanguageGroup { english, french, spanish, italian, turkish, cyrillic, arabic };

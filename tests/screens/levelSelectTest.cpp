@@ -1,4 +1,4 @@
-#include "menuGame.h"
+#include "support/menuGame.h"
 
 namespace dravel {
 namespace {

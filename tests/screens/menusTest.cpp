@@ -1,5 +1,5 @@
 // The main menu, the sub-menu and their overlays.
-#include "menuGame.h"
+#include "support/menuGame.h"
 
 namespace dravel {
 namespace {

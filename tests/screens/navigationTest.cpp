@@ -1,5 +1,5 @@
 // The ways between the screens, taken by touches alone.
-#include "menuGame.h"
+#include "support/menuGame.h"
 
 #include <fmt/core.h>
 

@@ -1,0 +1,88 @@
+#include "support/testStage.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace dravel {
+namespace {
+
+Profile veteran() {
+  Profile profile{.musicOn = 0, .numberTarrins = 1, .linesDrawnTotal = 4321};
+  for (int level = 1; level <= 5; ++level) profile.levelCompleted({1, level}, 2, 1000 * level);
+  return profile;
+}
+
+TEST(SaveGame, IsFortyNumbersAndReadsBack) {
+  std::string fresh = "1/n1/n3/n0/n0/n0/n0/n0/n1/n1/n";
+  for (int zero = 0; zero < 30; ++zero) fresh += "0/n";
+  EXPECT_EQ(formatSaveGame({}), fresh);
+  EXPECT_EQ(formatSaveGame({.levelStars = {0, 3}, .levelScores = {0, 99}}), fresh)
+      << "locked levels are written as 0";
+  EXPECT_EQ(parseSaveGame("/n" + formatSaveGame(veteran()) + "7/n7/n"), veteran());
+}
+
+TEST(SaveGame, ABadValueTakesItsDefaultAndTheOthersKeepTheirPlaces) {
+  for (const std::string bad : {"", "x", "-1", "1.5", "nan", "99999999999999999999"}) {
+    const Profile expected{.soundOn = 0, .musicOn = 0, .numberMutationsTotal = 7};
+    EXPECT_EQ(parseSaveGame("0/n0/n" + bad + "/n7"), expected) << bad;
+  }
+  EXPECT_EQ(parseSaveGame("2/n1/n3/n0/n0/n0/n0/n0/n4/n16/n4/n"), Profile{});
+}
+
+TEST(Profile, KeepsTheBestAndOpensOnlyWhatComesNext) {
+  Profile profile = veteran();
+  EXPECT_EQ(profile.numberChaptersUnlocked, 2);
+  EXPECT_EQ(profile.numberLevelsUnlocked, 6);
+  profile.levelCompleted({1, 5}, 1, 9000);
+  profile.levelCompleted({1, 2}, 3, 1);
+  EXPECT_EQ(profile.numberLevelsUnlocked, 6);
+  EXPECT_EQ(profile.levelStars, (Profile::PerLevel{2, 3, 2, 2, 2}));
+  EXPECT_EQ(profile.levelScores, (Profile::PerLevel{1000, 2000, 3000, 4000, 9000}));
+  profile.deleteGameProgress();
+  EXPECT_EQ(profile, Profile{.musicOn = 0});
+}
+
+struct SaveFileTest : testing::Test, TestStage {
+  SaveFile file{folder.path(), log};
+};
+
+TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
+  file.saveGame(veteran());
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit cramped{50, roomy.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &cramped);
+  file.saveGame({});
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(warnings.str(), "Could not open file for writing\n");
+  EXPECT_EQ(file.loadGame(), veteran());
+}
+
+TEST_F(SaveFileTest, AKillWhileSavingLeavesTheOldFileOrTheNew) {
+  const Profile other{.numberTarrins = 2};
+  file.saveGame(other);
+  for (int round = 0; round < 200; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) {
+      file.saveGame(veteran());
+      file.saveGame(other);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + 20 * round));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_THAT(readFile(folder.path() / "savegame16.txt").value(),
+                testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran())));
+  }
+}
+
+} // namespace
+} // namespace dravel

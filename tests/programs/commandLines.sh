@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The two programs as a script or a user meets them. Usage: commandLines.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$scratch XDG_DATA_HOME=$scratch
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# refuses PATTERN COMMAND...: the command fails, and says why in one line.
+refuses() {
+  local pattern=$1 said
+  shift
+  if said=$(timeout 20 "$@" 2>&1 >/dev/null); then fail "$* succeeded"; fi
+  [[ $said == *$pattern* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+refuses --display "$build/dravel" --display 12
+refuses --bogus "$build/dravel" --bogus
+refuses "cannot open a display" "$build/dravel"
+cp "$build/dravel" "$scratch"
+refuses "no data folder" "$scratch/dravel"
+refuses --level "$build/dravel-replay" --level 4-1 -
+refuses --flag "$build/dravel-replay" --flag nonsense -
+refuses "-:2: unknown command" "$build/dravel-replay" - <<<$'wait 1\njump'
+refuses "-:1: screen = 6 not reached" "$build/dravel-replay" - <<<'until screen 6 10'
+refuses "-:1: wrong number" "$build/dravel-replay" - <<<'stroke 0 0 10 10 20'
+
+printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark\nstate\nevents\nshot '"$scratch/shot.png")
+[[ $printed == '{"frame":'*'"missing":[],'*'"pieces":2,'*'}'$'\n''["analytics STARTED_LEVEL_1",'*']' ]] || fail "printed $printed"
+[[ $(head -c 4 "$scratch/shot.png" | tail -c 3) == PNG ]] || fail "no screenshot"
+
+# Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop.
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) || fail "$said"
+[[ -z $said ]] || fail "the installed game said: $said"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Plays the real window with the mouse, on a virtual display. Usage: xvfb-run realWindow.sh BUILD_FOLDER
+# It follows the game by its debug log, and presses again until something happens, so a slow machine only takes longer.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+log=$scratch/log
+SDL_AUDIODRIVER=dummy "$build/dravel" --verbose --language en --storage "$scratch" 2>"$log" &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dravel$')
+
+moveTo() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.1; }
+click() { moveTo "$1" "$2"; xdotool click 1 sleep 0.6; }
+# drag BUTTON Y X...
+drag() {
+  local button=$1 y=$2 x
+  moveTo "$3" "$y"
+  xdotool mousedown "$button"
+  for x in "${@:4}"; do moveTo "$x" "$y"; done
+  xdotool mouseup "$button"
+}
+# keepTrying TEXT COMMAND...: until the log has the text.
+keepTrying() {
+  local text=$1 try
+  shift
+  for ((try = 0; try < 100; ++try)); do
+    grep -q "$text" "$log" && return
+    "$@"
+  done
+  echo "FAILED: never saw $text in:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+passTheGate() { click 943 141; drag 3 320 800 600 400; }
+startFirstLevel() { click 829 525; click 418 220; }
+
+keepTrying "TEARING DOWN SCENE" click 909 550
+keepTrying "PRESSED_MORE_GAMES_FROM_MAIN" passTheGate
+keepTrying "STARTED_LEVEL_1" startFirstLevel
+keepTrying "achievement meters" drag 1 200 400 460 520
+
+kill -TERM $game
+wait $game
+grep -q "analytics off" "$log"
