@@ -23,8 +23,8 @@ struct App::Running {
   Lifetime lifetime;
 };
 
-App::App(const Device& device, BuildFlags flags)
-    : device_(device), flags_(std::move(flags)), language_(device.info.language, flags_),
+App::App(const Device& device, const BuildFlags& flags)
+    : device_(device), flags_(flags), language_(device.info.language, flags_),
       levels_(device.resources, device.log), outward_(device, flags_, language_) {
   if (flags_.debug) device.log.sendDebugTo(std::cout);
 }

@@ -8,7 +8,7 @@ namespace dravel {
 
 class App {
 public:
-  App(const Device& device, BuildFlags flags);
+  App(const Device& device, const BuildFlags& flags);
   // The application's exit event. The save file needs no last write: it is kept up to date.
   ~App();
   App(const App&) = delete;

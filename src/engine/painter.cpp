@@ -37,7 +37,7 @@ void Painter::drawFrame(Texture& texture, const Frame& frame, Point corner) cons
   const double bottom = frame.canvas.height - frame.offset.y - height;
   Quad quad = quadFor({corner.x + frame.offset.x, corner.y + bottom, width, height}, tint_);
   quad.texels = texelsOf(frame.source, frame.turned ? Size{height, width} : frame.size);
-  if (frame.turned) std::ranges::rotate(quad.texels, quad.texels.begin() + 1);
+  if (frame.turned) std::rotate(quad.texels.begin(), quad.texels.begin() + 1, quad.texels.end());
   renderer_.draw(image, quad);
 }
 

@@ -5,9 +5,9 @@
 namespace dravel {
 
 std::size_t findPattern(std::string_view text, std::string_view pattern) {
-  const auto match =
-      std::ranges::search(text, pattern, [](char have, char want) { return want == '.' || have == want; });
-  return match.empty() ? std::string_view::npos : static_cast<std::size_t>(match.begin() - text.begin());
+  const auto fits = [](char have, char want) { return want == '.' || have == want; };
+  const auto* match = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), fits);
+  return match == text.end() ? std::string_view::npos : static_cast<std::size_t>(match - text.begin());
 }
 
 std::vector<std::string_view> stringSplit(std::string_view text, std::string_view separator) {

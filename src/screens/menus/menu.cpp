@@ -1,7 +1,5 @@
 #include "screens/menus/menu.h"
 
-#include <ranges>
-
 namespace dravel {
 namespace {
 
@@ -90,7 +88,7 @@ Layer& Menu::addSlot(double entranceDelay) {
 void Menu::tweenButtonsOut(State nextScreen) {
   beginExit();
   double delay = 0;
-  for (Node* slot : slots_ | std::views::reverse) {
+  for (Node* slot : std::vector(slots_.rbegin(), slots_.rend())) {
     services_.tweens.addDelayToTween(delay, 0.25, *slot, {.x = tweenOffscreenXPos_});
     services_.tweens.addDelayToTween(delay + 0.05, 0.2, *slot, {.alpha = 0});
     delay += 0.1;
