@@ -5,6 +5,8 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
+// Leaves room for several effects on top of the music without clipping.
+constexpr int volume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int forever = -1;
 constexpr int anyChannel = -1;
 
@@ -12,7 +14,10 @@ constexpr int anyChannel = -1;
 
 SdlAudio::SdlAudio()
     : isOpen_(audio_.isUp() && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
-  if (isOpen_) Mix_AllocateChannels(channelCount);
+  if (!isOpen_) return;
+  Mix_AllocateChannels(channelCount);
+  Mix_Volume(anyChannel, volume);
+  Mix_VolumeMusic(volume);
 }
 
 SdlAudio::~SdlAudio() {
