@@ -136,10 +136,19 @@ std::vector<PictureName> framesOf(const PictureName& picture, Library& library) 
 
 std::string cookRecipe(const Recipe& recipe, Library& library, const std::filesystem::path& dataFolder) {
   std::vector<std::vector<Frame>> framesByScale(recipe.output == Output::file ? 1 : pictureScales.size());
+  std::optional<SvgPicture> previousPicture;
+  const FrameRecipe* previous = nullptr;
   for (const FrameRecipe& frame : recipe.frames) {
-    const SvgPicture picture(library, frame.picture);
-    for (std::size_t i = 0; i < framesByScale.size(); ++i)
-      framesByScale[i].push_back({frame.name, render(picture, frame, i), frame.trim});
+    SvgPicture picture(library, frame.picture);
+    // A pose that is held for several frames is rendered once.
+    const bool held =
+        picture == previousPicture && frame.zoom == previous->zoom && frame.pixels == previous->pixels;
+    for (std::size_t i = 0; i < framesByScale.size(); ++i) {
+      std::vector<Frame>& frames = framesByScale[i];
+      frames.push_back({frame.name, held ? frames.back().image : render(picture, frame, i), frame.trim});
+    }
+    previousPicture = std::move(picture);
+    previous = &frame;
   }
 
   const std::string name = recipe.source.stem();

@@ -142,15 +142,16 @@ SvgPicture::SvgPicture(Library& library, const PictureName& name) : file_(name.f
 
   std::ostringstream out;
   document.save(out, "", pugi::format_raw);
-  const std::string_view text = out.view();
-  GError* error = nullptr;
-  handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-  if (!handle_) throwRendererError(file_, error);
+  svg_ = std::move(out).str();
 }
 
 void SvgPicture::draw(cairo_t* context, int width, int height) const {
-  const RsvgRectangle viewport{0, 0, double(width), double(height)};
   GError* error = nullptr;
+  if (!handle_)
+    handle_.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg_.data()), svg_.size(), &error));
+  if (!handle_) throwRendererError(file_, error);
+  const RsvgRectangle viewport{0, 0, double(width), double(height)};
   if (!rsvg_handle_render_document(handle_.get(), context, &viewport, &error))
     throwRendererError(file_, error);
 }

@@ -24,10 +24,15 @@ public:
   // Stretches the canvas over this many pixels from the origin.
   void draw(cairo_t* context, int width, int height) const;
 
+  // Whether the two are posed alike, which takes no rendering to tell.
+  bool operator==(const SvgPicture& other) const { return svg_ == other.svg_; }
+
 private:
   std::filesystem::path file_;
   Canvas canvas_;
-  std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+  std::string svg_;
+  // Parsed when first drawn.
+  mutable std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
 };
 
 } // namespace dravel::cook
