@@ -120,8 +120,13 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
                         toSdl({texel.x / extent.width, texel.y / extent.height})};
   }
   constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), triangles.data(),
-                     triangles.size());
+  // SDL's software renderer takes two triangles that make an upright box for a plain copy, even when the
+  // picture lies
+  // on its side in them. One at a time, they are drawn as they are.
+  const bool isUpright = quad.corners[0].y == quad.corners[1].y && quad.texels[0].y == quad.texels[1].y;
+  const int batch = isUpright ? 6 : 3;
+  for (int first = 0; first < std::ssize(triangles); first += batch)
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), &triangles[first], batch);
 }
 
 std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function<void()>& paint) {

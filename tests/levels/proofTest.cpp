@@ -12,6 +12,7 @@ using testing::IsEmpty;
 constexpr Size displays[] = {{480, 320}, {1136, 640}, {2048, 1536}};
 
 std::vector<std::string> solutionFor(TestGame& game) {
+  if (!game.app().level()) throw std::runtime_error(game.warnings.str());
   return solutionOf(game.app().level()->choice(), game.services().graphics.textureScalar);
 }
 

@@ -123,15 +123,18 @@ void Replay::stroke(std::span<const Point> path) {
     wait(1);
   };
   touch(Touch::Phase::began, path.front());
-  double sinceLastMove = 0;
+  double legStart = 0; // these two are distances along the whole path
+  double lastMove = 0;
   for (std::size_t leg = 1; leg < path.size(); ++leg) {
     const Point from = path[leg - 1];
     const double length = maths::distance(from, path[leg]);
-    double along = strokeSpeed - sinceLastMove;
-    for (; along <= length; along += strokeSpeed) moveTo(from + (path[leg] - from) * along / length);
-    sinceLastMove = length - (along - strokeSpeed);
+    while (lastMove + strokeSpeed <= legStart + length) {
+      lastMove += strokeSpeed;
+      moveTo(from + (path[leg] - from) * (lastMove - legStart) / length);
+    }
+    legStart += length;
   }
-  if (sinceLastMove > 1e-9) moveTo(path.back());
+  if (legStart - lastMove > 1e-9) moveTo(path.back());
   touch(Touch::Phase::ended, path.back());
 }
 
