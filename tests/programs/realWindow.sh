@@ -36,7 +36,8 @@ keepTrying() {
 passTheGate() { click 943 141; drag 3 320 800 600 400; }
 startFirstLevel() { click 829 525; click 418 220; }
 
-keepTrying "TEARING DOWN SCENE" click 909 550
+# The lower edge of the title card's button, where a click too many hits nothing on the main menu.
+keepTrying "TEARING DOWN SCENE" click 909 608
 keepTrying "PRESSED_MORE_GAMES_FROM_MAIN" passTheGate
 keepTrying "STARTED_LEVEL_1" startFirstLevel
 keepTrying "achievement meters" drag 1 200 400 460 520

@@ -1,10 +1,11 @@
 #include "replay/replay.h"
 
-#include "engine/files.h"
 #include "engine/text.h"
 #include "replay/state.h"
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 namespace dravel {
 namespace {
@@ -159,7 +160,7 @@ void Replay::until(Words arguments) {
 void Replay::shot(const std::filesystem::path& file) {
   const auto image = stage_.renderToImage(stage_.root());
   const std::string png = image ? stage_.renderer().encodePng(*image) : "";
-  if (png.empty() || !replaceFile(file, png, Durability::cache))
+  if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))
     throw ScriptError(fmt::format("cannot write {}", file.string()));
 }
 

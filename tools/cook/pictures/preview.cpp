@@ -27,7 +27,7 @@ void setColour(cairo_t* context, const std::string& colour) {
   const std::string digits = colour.substr(colour.starts_with('#'));
   if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != digits.npos)
     throw std::runtime_error(fmt::format("'{}' is not a colour like #1c5238", colour));
-  const auto channel = [&](int i) { return std::stoi(digits.substr(2 * i, 2), nullptr, 16) / 255.0; };
+  const auto channel = [&](std::size_t i) { return std::stoi(digits.substr(2 * i, 2), nullptr, 16) / 255.0; };
   cairo_set_source_rgb(context, channel(0), channel(1), channel(2));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -15,7 +16,7 @@ std::vector<SourceLine> readSourceLines(const std::filesystem::path& file) {
   for (std::string text; std::getline(in, text);) {
     ++number;
     // Inside a word, # belongs to a colour or names an element.
-    text = text.substr(0, (' ' + text).find(" #"));
+    text.resize(text.starts_with('#') ? 0 : std::min(text.find(" #"), text.size()));
     if (!split(text).empty()) lines.push_back({{file, number}, text});
   }
   return lines;
