@@ -9,6 +9,9 @@ namespace dravel {
 // The veil of the overlays and of the credits.
 inline constexpr Color menuGreen{57, 181, 74};
 
+// The buttons of a menu arrive one after another. Slots are counted from 0; the delay is in seconds.
+constexpr double entranceDelayOf(int slot) { return 0.2 + 0.1 * slot; }
+
 // The leafy strips along the top and the bottom of the display.
 void addBanners(const Services& services, Layer& layer);
 

@@ -65,15 +65,18 @@ void Menu::addButtons() {
   const bool plumo = services_.flags.plumo;
 
   if (!plumo) {
-    addSlot(0.2).addIconButton(graphics_.at(0.83, 0.78), menu_.MenuButton, menu_.more_icon, {0.6, 0.5},
-                               gate_.before(showMoreGames));
-    addSlot(0.3).addIconButton(graphics_.at(0.89, 0.59), menu_.MenuButton, menu_.shop_icon, {0.6, 0.35},
-                               gate_.before(leaveFor(State::shop)));
+    addSlot(entranceDelayOf(0))
+        .addIconButton(graphics_.at(0.83, 0.78), menu_.MenuButton, menu_.more_icon, {0.6, 0.5},
+                       gate_.before(showMoreGames));
+    addSlot(entranceDelayOf(1))
+        .addIconButton(graphics_.at(0.89, 0.59), menu_.MenuButton, menu_.shop_icon, {0.6, 0.35},
+                       gate_.before(leaveFor(State::shop)));
   }
-  addSlot(plumo ? 0.35 : 0.4)
+  addSlot(plumo ? 0.35 : entranceDelayOf(2))
       .addIconButton(plumo ? graphics_.at(0.84, 0.42) : graphics_.at(0.86, 0.39), menu_.MenuButton,
                      menu_.settings_icon, {0.7, 0.35}, leaveFor(State::submenu));
-  addSlot(0.5).addButton(graphics_.at(0.73, 0.18), menu_.play_btn, leaveFor(State::levelSelect));
+  addSlot(entranceDelayOf(3))
+      .addButton(graphics_.at(0.73, 0.18), menu_.play_btn, leaveFor(State::levelSelect));
 }
 
 Layer& Menu::addSlot(double entranceDelay) {
@@ -87,11 +90,11 @@ Layer& Menu::addSlot(double entranceDelay) {
 // Play is the last button to arrive and the first to leave.
 void Menu::tweenButtonsOut(State nextScreen) {
   beginExit();
-  double delay = 0;
+  int turn = 0;
   for (Node* slot : std::vector(slots_.rbegin(), slots_.rend())) {
+    const double delay = turn++ / 10.0;
     services_.tweens.addDelayToTween(delay, 0.25, *slot, {.x = tweenOffscreenXPos_});
     services_.tweens.addDelayToTween(delay + 0.05, 0.2, *slot, {.alpha = 0});
-    delay += 0.1;
   }
   after(0.6, [this, nextScreen] { fadeOutTo(nextScreen, 0.2); });
 }

@@ -1,4 +1,4 @@
-// The main menu: the heroes in a frame, and four buttons that slide in from the right.
+// The main menu: the heroes in a frame, and a column of round buttons beside it.
 #pragma once
 
 #include "engine/repeatingTimer.h"

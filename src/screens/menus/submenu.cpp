@@ -3,7 +3,7 @@
 namespace dravel {
 namespace {
 
-constexpr double entranceDelay = 0.35;
+constexpr double pauseBeforeEntrance = 0.35;
 constexpr double columnGap = 186;
 constexpr double rowGap = 67;
 
@@ -31,7 +31,7 @@ Submenu::Submenu(Services& services, const MenuCatalogue& menu) : MenuScreen(ser
   addGrid();
 
   topNode_.alpha = 0;
-  after(entranceDelay, [this] { fadeIn(); });
+  after(pauseBeforeEntrance, [this] { fadeIn(); });
 }
 
 void Submenu::addGrid() {
@@ -83,7 +83,7 @@ void Submenu::addEntry(int slot, const Entry& entry) {
       .anchor.x = innerEdge;
 
   putAside(node, (left ? -0.1 : 0.1) * services_.stage.display().width);
-  slideIn(node, entranceDelay + 0.2 + 0.1 * slot);
+  after(pauseBeforeEntrance, [this, &node, slot] { slideIn(node, entranceDelayOf(slot)); });
 }
 
 std::function<void()> Submenu::logged(std::string event, std::function<void()> action) const {

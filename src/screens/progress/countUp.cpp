@@ -45,10 +45,10 @@ void CountUp::animateTexts() {
     panel_.timeText.setText(std::to_string(time_.counted));
     if (time_.advance()) return;
     panel_.upSprite.isVisible = false;
-    upSound_.stop();
     break;
 
   case Phase::showingBonus:
+    upSound_.stop();
     if (rest()) return;
     panel_.downSprite.isVisible = true;
     downSound_.start();

@@ -8,7 +8,7 @@ namespace dravel {
 class GameOver : MenuScreen {
 public:
   GameOver(Services& services, const MenuCatalogue& menu, const LevelChoice& choice);
-  // The jingle does not run on into the next screen.
+  // Leaving cuts the sad tune short.
   ~GameOver() { services_.audio.stopAudioStream(); }
 };
 

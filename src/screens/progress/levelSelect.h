@@ -1,5 +1,4 @@
-// Where the player picks a level. The three chapters are pages that lie side by side and slide under two
-// arrows.
+// The map of the game: a page of five levels for each chapter, and two arrows to leaf through them.
 #pragma once
 
 #include "engine/repeatingTimer.h"

@@ -20,10 +20,10 @@ LevelComplete::LevelComplete(Services& services, const MenuCatalogue& menu, Leve
   addLevelTitle();
 
   const auto [width, height] = sizeInUnits(graphics_, menu.score_bg_icon);
-  std::vector<Node*> stars;
+  std::vector<Node*> stars(result.stars);
   for (int star = 0; star < result.stars; ++star)
-    stars.push_back(&topNode_.addSprite(centre_ + Point{-width / 7.6 + star * width / 9.1, -height / 3.5},
-                                        menu.level_star_big_icon));
+    stars[star] = &topNode_.addSprite(centre_ + Point{-width / 7.6 + star * width / 9.1, -height / 3.5},
+                                      menu.level_star_big_icon);
 
   services.audio.playAudioStream(sounds::musicLevelSuccess.at(choice.currentChapter - 1));
   starAward_.emplace(services, std::move(stars));

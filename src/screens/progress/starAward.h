@@ -1,4 +1,4 @@
-// The stars of a finished level pop out one after another, each with its own chime and a burst of sparks.
+// The stars of a finished level pop out in turn, to a chime and a burst of sparks.
 #pragma once
 
 #include "frame/services.h"
