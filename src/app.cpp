@@ -6,6 +6,15 @@
 #include <utility>
 
 namespace dravel {
+namespace {
+
+// Comes before the first module is made, for those have things to say too.
+const Device& withDebugLog(const Device& device, const BuildFlags& flags) {
+  if (flags.debug) device.log.sendDebugTo(std::cout);
+  return device;
+}
+
+} // namespace
 
 // Everything that depends on the display's size.
 struct App::Running {
@@ -24,10 +33,8 @@ struct App::Running {
 };
 
 App::App(const Device& device, const BuildFlags& flags)
-    : device_(device), flags_(flags), language_(device.info.language, flags_),
-      levels_(device.resources, device.log), outward_(device, flags_, language_) {
-  if (flags_.debug) device.log.sendDebugTo(std::cout);
-}
+    : device_(withDebugLog(device, flags)), flags_(flags), language_(device.info.language, flags_),
+      levels_(device.resources, device.log), outward_(device, flags_, language_) {}
 
 App::~App() {
   outward_.endAnalyticsSession();

@@ -9,9 +9,13 @@
 namespace dravel {
 
 inline void fadeOut(Timers& timers, Node& node, double fadeSpeed = 0.035) {
-  timers.after(1.0, node.lifetime(), {}, {.dontPause = true, .updateFunction = [&node, fadeSpeed] {
-                                            node.alpha = std::max(0.0, node.alpha - fadeSpeed);
-                                          }});
+  // Once it is transparent the node is left alone, for its owner may want to show it again at once.
+  const auto step = [&node, fadeSpeed, isOver = false]() mutable {
+    if (isOver) return;
+    node.alpha = std::max(0.0, node.alpha - fadeSpeed);
+    isOver = node.alpha == 0;
+  };
+  timers.after(1.0, node.lifetime(), {}, {.dontPause = true, .updateFunction = step});
 }
 
 } // namespace dravel

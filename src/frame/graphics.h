@@ -61,7 +61,7 @@ public:
   std::string texturePath(std::string_view file) const;
   SpriteSheet loadSheet(std::string_view baseName, Sampling sampling = Sampling::smooth) const;
 
-  // These start attached to the root of the stage.
+  // What these make hangs on the stage's root until another node adopts it.
   std::unique_ptr<Sprite> createSprite(Point units, AnimationRef source, const SpriteLook& look = {}) const;
   // A sheet of colour over the whole display.
   std::unique_ptr<RectangleNode> createVeil(Color color, double alpha, int zOrder) const;

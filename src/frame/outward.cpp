@@ -25,7 +25,11 @@ Outward::Outward(const Device& device, const BuildFlags& flags, const Language& 
 Outward::~Outward() { device_.extensions.setEventListener(nullptr); }
 
 void Outward::initAdvertising() {
-  if (!account_ || isPlumoOnAndroid() || !device_.extensions.AdsAvailable()) return;
+  if (!account_ || isPlumoOnAndroid()) return;
+  if (!device_.extensions.AdsAvailable()) {
+    device_.log.debugPrint("The advertising service is not available");
+    return;
+  }
   if (account_->advertId.empty() || account_->advertSignature.empty()) return;
   device_.extensions.AdsInstall(std::string(account_->advertId), std::string(account_->advertSignature));
   advertisingInitialised_ = true;

@@ -7,7 +7,7 @@
 
 namespace dravel {
 
-// Like `find`, but a "." in the pattern stands for any one character.
+// Like `find`, but each dot of the pattern is a one-letter wildcard.
 std::size_t findPattern(std::string_view text, std::string_view pattern);
 
 // Empty pieces between two separators are kept; those before the first and after the last are not.

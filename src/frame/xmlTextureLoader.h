@@ -1,5 +1,5 @@
 // An atlas read from its XML description, in which animations are found by a piece of their frames' names.
-// Frame 1 is the whole image, and the described frames follow in the order of the file.
+// The file's entries are numbered from 2, because number 1 stands for the uncut picture.
 #pragma once
 
 #include "engine/atlas.h"
@@ -19,7 +19,7 @@ public:
   // The name of frame 2 comes first.
   const std::vector<std::string>& frameNames() const { return names_; }
 
-  // A "." in the text matches any one character. A text that matches nothing is reported.
+  // Dots are wildcards, as in `findPattern`. A search that finds nothing is reported.
   std::vector<int> getFramesWithTextString(std::string_view text, bool exactString = false) const;
 
   AnimationRef animation(std::string_view text, double delay = Animation::defaultDelay) const;

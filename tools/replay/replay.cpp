@@ -36,17 +36,22 @@ bool satisfies(const FieldValue& value, char relation, std::string_view wanted) 
   return relation == '<' ? *number < real(wanted) : *number > real(wanted);
 }
 
+Log logTo(std::ostream& stream, bool verbose) {
+  Log log(stream);
+  if (verbose) log.sendDebugTo(stream);
+  return log;
+}
+
 } // namespace
 
 Replay::Replay(const ReplayOptions& options, const ReplayHost& host)
-    : output_(host.output), log_(host.warnings),
+    : output_(host.output), log_(logTo(host.warnings, options.device.verbose)),
       resources_(options.device.dataFolders(host.dataFolder), log_),
       stage_(options.device.display, host.renderer, resources_, randomSeed),
       audio_(stage_, host.soundLength, eventSink()), browser_(eventSink()),
       online_(stage_, resources_, log_, options.device.storage),
       device_{options.device.info(), log_, resources_, stage_, audio_, online_, online_, browser_},
       app_(device_, options.flags) {
-  if (options.device.verbose) log_.sendDebugTo(host.warnings);
   online_.onCall = eventSink();
   if (!options.level) return;
   app_.startLevel(options.level->currentChapter, options.level->currentLevel);
