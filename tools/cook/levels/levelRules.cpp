@@ -8,7 +8,7 @@
 namespace dravel::cook {
 namespace {
 
-constexpr std::size_t mostRooms = 5; // the heads-up display has five room icons
+constexpr std::size_t mostRooms = 5; // as many as the player can be shown icons for
 
 bool isFloorBlock(Mark mark) { return isPlain(mark) || mark == Mark::brittleCeiling; }
 

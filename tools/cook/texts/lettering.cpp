@@ -20,7 +20,7 @@ constexpr int darkPlum = 0x2a1a2e;
 std::u32string lettersOf(std::string_view utf8) {
   std::u32string letters;
   for (const char* at = utf8.data(); at < utf8.data() + utf8.size(); at = g_utf8_next_char(at))
-    letters += g_utf8_get_char(at);
+    letters += char32_t{g_utf8_get_char(at)};
   return letters;
 }
 

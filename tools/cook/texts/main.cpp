@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <iostream>
+
 namespace dravel::cook {
 namespace {
 
@@ -86,17 +88,14 @@ void cookTexts(const fs::path& sources, const fs::path& data) {
 } // namespace
 } // namespace dravel::cook
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Cooks the game's texts and fonts");
   std::string sources, data;
   app.add_option("sources", sources, "The folder content/text")->required()->check(CLI::ExistingDirectory);
   app.add_option("data", data, "The data folder to write to")->required();
   CLI11_PARSE(app, argc, argv);
-
-  try {
-    dravel::cook::cookTexts(sources, data);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  dravel::cook::cookTexts(sources, data);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

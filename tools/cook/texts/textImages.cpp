@@ -17,6 +17,7 @@ struct TextImage {
 // Large letters reach higher than the canvas does. Their frames get a negative offset and stand out of it.
 Atlas packTextImages(const std::vector<TextImage>& images, int scale) {
   std::vector<Frame> frames;
+  frames.reserve(images.size());
   for (const TextImage& image : images) frames.push_back({image.name + ".png", image.ink.image, false});
   Atlas atlas = packAtlas(frames);
 
