@@ -24,7 +24,7 @@ struct Atlas {
   std::vector<Frame> frames;
 
   static Atlas whole(std::shared_ptr<Texture> texture, Size size);
-  // Square cells, left to right and then top to bottom.
+  // Square cells, in reading order.
   static Atlas grid(std::shared_ptr<Texture> texture, double sheetWidth, double cellSize, int cellCount);
 };
 

@@ -42,7 +42,7 @@ public:
   HeroState state = HeroState::WAITING_TO_START;
   Form powerupState = Form::POWERUP_NONE;
   TestPoints cornerPoints;                   // as of the last `setPosition`
-  std::array<const Segment*, 3> localSegs{}; // the one he runs on and its neighbours
+  std::array<const Segment*, 3> localSegs{}; // under his feet, and on either side
 
   // Frames until a block may push him, or make one of its sounds, again.
   int hitSideCounter = 0;
