@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dravel {
 namespace {
 
@@ -38,6 +42,14 @@ private:
 
 SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
+// Left to itself, glibc learns to keep freed blocks the size of a picture, and the game ends up tens of
+// megabytes larger.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 // SDL falls back on these when there is no display at all, and the game would run unseen.
 bool isUnseenDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -47,6 +59,7 @@ bool isUnseenDriver() {
 } // namespace
 
 SdlRenderer::SdlRenderer(Size size, const char* title, Uint32 windowFlags) {
+  returnLargeBlocksWhenFreed();
   if (video_.isUp())
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.width), static_cast<int>(size.height), windowFlags));
