@@ -1,5 +1,5 @@
-#include "support/menuGame.h"
 #include "screens/progress/countUp.h"
+#include "support/menuGame.h"
 
 namespace dravel {
 namespace {
