@@ -14,6 +14,12 @@ void addVeilWithBand(Services& services, Node& parent, Color veil) {
                                      {.scale = graphics.bannerScaleRatio, .xFlip = true}));
 }
 
+void addGlade(const Graphics& graphics, Node& parent, Color ground) {
+  parent.adopt(graphics.createVeil(ground, 1, 0));
+  parent.adopt(graphics.createSprite(graphics.centre(), graphics.loadSheet("Glade").animation("glade.png"),
+                                     {.scale = graphics.bannerScaleRatio}));
+}
+
 Sprite& addIcon(const Graphics& graphics, Node& button, AnimationRef icon, const SpriteLook& look,
                 Point offset) {
   return button.adopt(graphics.createSprite(offset, std::move(icon), look));

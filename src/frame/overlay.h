@@ -1,12 +1,15 @@
-// The look that the overlays share: a veil over the screen, and two banners back to back as a band across it.
+// The looks that overlays share, in the menus and in a level.
 #pragma once
 
 #include "frame/button.h"
 
 namespace dravel {
 
-// Adds the veil and the band to `parent`, in front of its children so far.
+// A veil over the screen, and two banners back to back as a band across it.
 void addVeilWithBand(Services& services, Node& parent, Color veil);
+
+// Covers the display with a colour and the shadows of trees, for the pages that teach something.
+void addGlade(const Graphics& graphics, Node& parent, Color ground);
 
 // Where every screen and overlay has its back button.
 inline Point backButtonPosition(const Graphics& graphics) { return graphics.at(0.09, 0.88); }

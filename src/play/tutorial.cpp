@@ -1,5 +1,6 @@
 #include "play/tutorial.h"
 
+#include "frame/overlay.h"
 #include "play/pauseMenu.h"
 
 namespace dravel {
@@ -31,9 +32,7 @@ std::unique_ptr<Node> showAlienHelpScreen(Services& services, const LevelChoice&
   const Graphics& graphics = services.graphics;
   auto screen = std::make_unique<Node>(services.stage, zOrderPopupUI);
   const SpriteLook banner{.anchor = {0.5, 1}, .scale = graphics.bannerScaleRatio};
-  screen->adopt(graphics.createVeil(levelOverlayGreen, 1, 0));
-  screen->adopt(graphics.createSprite(graphics.centre(), graphics.loadSheet("Glade").animation("glade.png"),
-                                      {.scale = graphics.bannerScaleRatio}));
+  addGlade(graphics, *screen, levelOverlayGreen);
   screen->adopt(graphics.createSprite(graphics.at(0.5, 1), services.banner, banner));
   screen->adopt(graphics.createSprite(graphics.at(0.5, 0), services.banner, banner)).rotation = 180;
   screen->adopt(

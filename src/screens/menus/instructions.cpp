@@ -34,7 +34,7 @@ Instructions::Instructions(Services& services)
   const Graphics& graphics = services.graphics;
   const SpriteSheet sheet = graphics.loadSheet("Menu_06");
 
-  overlay_.addVeil(pageGreen);
+  addGlade(graphics, overlay_, pageGreen);
   addBanners(services, overlay_);
   elements_ = {&addElementsPage(sheet), &addArrow(sheet, 0.94, 0, rescue_)};
   rescue_ = {&addRescuePage(sheet), &addArrow(sheet, 0.06, 180, elements_)};
