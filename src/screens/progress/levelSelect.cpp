@@ -1,5 +1,7 @@
 #include "screens/progress/levelSelect.h"
 
+#include "frame/overlay.h"
+
 #include <fmt/core.h>
 
 #include <utility>
@@ -28,7 +30,6 @@ Point pageCentre(const Graphics& graphics, int chapter) { return graphics.at(cha
 LevelSelect::LevelSelect(Services& services, const MenuCatalogue& menu, LevelChoice& choice)
     : MenuScreen(services, menu), choice_(choice) {
   choice.currentChapter = std::exchange(choice.goStraightToChapter, std::nullopt).value_or(1);
-  services.timers.paused = false; // the player may come from a paused level
 
   addBackdrop();
   addSeriesLogo(zOrderUI);
@@ -90,7 +91,7 @@ void LevelSelect::addTouchAreas() {
 Button& LevelSelect::addArrow(double xShare, const SpriteLook& icon, int direction) {
   Button& arrow = topNode_.addButton(graphics_.at(xShare, 0.5), menu_.MenuButtonSmall,
                                      [this, direction] { turnPage(direction); }, {.zOrder = zOrderUI});
-  arrow.adopt(graphics_.createSprite({}, menu_.next_icon, icon));
+  addIcon(graphics_, arrow, menu_.next_icon, icon);
 
   // Both arrows rest from a release until its slide is over, so that one press turns one page.
   arrow.onTouch = [this, &arrow](const Touch& touch) {
