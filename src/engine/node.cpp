@@ -44,6 +44,17 @@ Transform Node::boxToNode() const {
   return {{xFlip ? -1.0 : 1.0, 0}, {0, 1}, {((xFlip ? 1 : 0) - anchor.x) * width, -anchor.y * height}};
 }
 
+bool Node::covers(Point displayPoint) const {
+  Transform boxToDisplay = boxToNode();
+  const Node* node = this;
+  for (; node->parent_; node = node->parent_) boxToDisplay = node->toParent() * boxToDisplay;
+  if (node != &stage_.root()) return false; // not on the display
+  boxToDisplay = node->toParent() * boxToDisplay;
+  const Point inBox = boxToDisplay.undo(displayPoint);
+  const Size box = size();
+  return inBox.x >= 0 && inBox.x <= box.width && inBox.y >= 0 && inBox.y <= box.height;
+}
+
 const std::vector<Node*>& Node::childrenBackToFront() {
   const auto order = [](const Node* node) { return std::pair(node->zOrder, node->arrival_); };
   if (!std::ranges::is_sorted(children_, {}, order)) std::ranges::sort(children_, {}, order);

@@ -53,6 +53,8 @@ public:
   virtual Size size() const { return {}; }
   double getNodeWidth() const { return size().width * scale.x; }
   double getNodeHeight() const { return size().height * scale.y; }
+  // Whether a point of the display lies in this node's box, as the stage finds the nodes under a touch.
+  bool covers(Point displayPoint) const;
 
   void addChild(Node& child);
   void removeFromParent();

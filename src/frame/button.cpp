@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace dravel {
 
 ButtonImages loadButtonImages(const SpriteSheet& sheet, std::string_view name) {
@@ -41,11 +43,17 @@ bool Button::isLive() const {
 void Button::handleTouch(const Touch& touch) {
   if (touch.finger > 1 || (pendingAction_ && pendingAction_->isPending())) return;
   if (!isLive()) {
+    pressAccepted_ = false;
     unlight(); // it may have gone dead under the finger
   } else if (touch.phase == Touch::Phase::began) {
+    pressAccepted_ = true;
     light(true);
     if (options_.sound) services_.audio.playAudioFile(*options_.sound);
-  } else if (touch.phase == Touch::Phase::ended) {
+  } else if (touch.phase == Touch::Phase::moved) {
+    if (pressAccepted_) light(covers(touch.position));
+  } else if (std::exchange(pressAccepted_, false) && covers(touch.position)) {
+    // Only a press that lit the button counts, and only if the finger lifts over it: a stroke that merely
+    // began here, while the button was asleep, or that wandered off, is not a press.
     // Two buttons can be released within one delay. Whichever acts first may leave the other dead.
     const auto act = [this, action = action_] {
       unlight();
@@ -53,6 +61,8 @@ void Button::handleTouch(const Touch& touch) {
     };
     pendingAction_ = services_.timers.after(options_.callbackTimerLength, lifetime(), act,
                                             {.dontPause = true, .deletedFunction = [this] { unlight(); }});
+  } else {
+    unlight();
   }
 }
 

@@ -52,6 +52,7 @@ private:
   Sprite& normal_;
   Sprite& pressed_;
   TimerRef pendingAction_;
+  bool pressAccepted_ = false; // the finger now down was taken as a press
 };
 
 // A small link. It dims under any finger and acts as soon as that is lifted.

@@ -150,6 +150,15 @@ TEST(PauseMenu, SwitchesAreSavedAndLeavingAsksFirst) {
   game.run("until screen 4 12; until buttonLevel 0 27");
 }
 
+TEST(PauseMenu, OpensOnlyForAPressThatEndsOnItsButton) {
+  TestGame game = TestGame::inRooms({stroll}, {.display = {1024, 768}});
+  game.run("wait 80; stroke 216 152 100 100 0 60; wait 10");
+  EXPECT_EQ(game["playState"], 1);
+  EXPECT_EQ(game["buttonLevel"], 0);
+  game.run("stroke 216 152 216 200 216 152; wait 10");
+  EXPECT_EQ(game["buttonLevel"], 1) << "a press that slid off and came back is still a press";
+}
+
 TEST(PauseMenu, LeavingJustBeforeADeathIsOverStillLeaves) {
   TestGame game = TestGame::inRooms({cliff});
   game.run("until heroState 3; wait 98");
@@ -167,6 +176,9 @@ TEST(Partner, IsNotSpentForNothing) {
   EXPECT_EQ(rescuesAfter("wait 80; tap 187 131"), 2);
   EXPECT_EQ(rescuesAfter("wait 20; tap 187 131"), 3) << "the hero has not set off";
   EXPECT_EQ(rescuesAfter("wait 80; stroke 100 50 187 131"), 3) << "a stroke ended on the button";
+  EXPECT_EQ(rescuesAfter("wait 80; stroke 187.5 131 100 60 0 60"), 3) << "a stroke left the button";
+  EXPECT_EQ(rescuesAfter("wait 40; stroke 187.5 131 187.5 100 100 60 -100 60 187.5 131"), 3)
+      << "the button refused the touch-down, while the hero waited, and the finger lifted over it later";
   EXPECT_EQ(rescuesAfter("until x > 22; tap 187 131; until heroState 4 5"), 3)
       << "he reached the gate meanwhile";
   EXPECT_EQ(rescuesAfter("wait 80; tap 187 131", {.flags = {.plumo = true}}), 3);
