@@ -46,6 +46,8 @@ App::~App() {
 
 void App::frame() {
   device_.stage.advance();
+  // The tweens step first, so that those the start makes begin to move in the frame after it.
+  if (running_) running_->services.tweens.update(oneOverFrameRate);
   // Some devices tell the truth about their display only once a frame has passed.
   if (!std::exchange(waitedOneFrame_, true)) return;
   if (!running_) {
@@ -55,7 +57,6 @@ void App::frame() {
   }
 
   Services& services = running_->services;
-  services.tweens.update(oneOverFrameRate);
   services.scenes.tearDownDeferredScene();
   services.timers.updateAutomaticTimers();
   services.scenes.updateCurrentScene();

@@ -38,6 +38,7 @@ void Character::reset() {
   exitGateTimer_ = INITIAL_GATE_TIMER_MAX;
   landingPause_ = powerupTimer_ = currentBulletWaitTime_ = skipFrameTimer_ = previousSegmentTimer_ = 0;
   changeDirectionCounter_ = gettingStuckCounter_ = hitSideCounter = immunitySoundTimer = wallCrushTimer = 0;
+  jumpSoundTimer_ = 0;
 
   bulletTable.deleteBullets();
   if (bulletTimer_) bulletTimer_->remove();
@@ -57,6 +58,7 @@ void Character::setStartPosition(Point feet) {
 void Character::update(const Foes& foes) {
   countDown(immunitySoundTimer);
   countDown(wallCrushTimer);
+  countDown(jumpSoundTimer_);
   countDown(exitGateTimer_);
   updateState(foes);
 

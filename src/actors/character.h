@@ -112,6 +112,7 @@ private:
   int previousSegmentTimer_ = 0; // the line he has just left may not
   int changeDirectionCounter_ = 0;
   int gettingStuckCounter_ = 0;
+  int jumpSoundTimer_ = 0; // Vaultrok's little hops can come a frame apart, and his sound would stutter
 
   TimerRef bulletTimer_;
   Playing playing_ = Playing::nothing;

@@ -37,7 +37,10 @@ void Character::setJumpAnimation() {
   if (playing_ == Playing::jump) return;
   show(formArt().jump, Playing::jump);
   playOnceFrom(1);
-  if (powerupState == Form::POWERUP_VAULTROK) level_.playSound(sounds::sfxGametavovaultrok_jump_01);
+  if (powerupState == Form::POWERUP_VAULTROK && jumpSoundTimer_ == 0) {
+    level_.playSound(sounds::sfxGametavovaultrok_jump_01);
+    jumpSoundTimer_ = 3; // a tenth of a second
+  }
 }
 
 void Character::setLandAnimation() {

@@ -9,7 +9,8 @@ Enemy::Enemy(const LevelContext& level, const FoeArt& art, const Home& home, con
           {.zOrder = zOrderMapObjects,
            .boxShare = {0.5, 0.75},
            .firstFrame = 1,
-           .deathSound = sounds::sfxGamecrawlet_die_01}),
+           .deathSound = sounds::sfxGamecrawlet_die_01,
+           .deathHeldByAPause = true}),
       platforms_(platforms),
       startPos_((level.grid.centreOf(home.cell) - Point{0, level.grid.tileSize / 2}) / level.textureScalar) {
   reset();

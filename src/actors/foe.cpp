@@ -48,7 +48,7 @@ void Foe::kill() {
 
 void Foe::pause(bool paused) {
   paused_ = paused;
-  if (isKilled_) sprite_.isVisible = false;
+  if (isKilled_ && (!paused || !kind_.deathHeldByAPause)) sprite_.isVisible = false;
   if (paused)
     sprite_.pause();
   else

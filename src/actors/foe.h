@@ -18,7 +18,8 @@ public:
   Cell cell() const { return home_.cell; }
 
   void kill();
-  // An attack or a death that a pause cuts short is not finished afterwards.
+  // An attack or a death that a pause cuts short is not finished afterwards. A crawlet's death stands still
+  // through the pause and it is gone when the pause ends; Gravok is gone at once.
   void pause(bool paused);
 
 protected:
@@ -27,6 +28,7 @@ protected:
     Size boxShare;  // of the sprite's canvas
     int firstFrame; // of its attack and its death
     sounds::Effect deathSound;
+    bool deathHeldByAPause = false;
   };
 
   Foe(const LevelContext& level, const FoeArt& art, const Home& home, const Kind& kind);

@@ -15,6 +15,8 @@ Tarrin::Tarrin(const LevelContext& level, const TarrinArt& art, const FormArt& t
       lineSprite_(level.services.stage, art.rope, zOrderZorvan),
       sprite_(level.services.stage, art.down, zOrderZorvan),
       zorvanDummy_(level.services.stage, tavo.idle, zOrderZorvan) {
+  // Among the room's actors, so that the frame round the room is drawn over him as over the hero.
+  for (Sprite* part : {&lineSprite_, &sprite_, &zorvanDummy_}) level.topNode.addChild(*part);
   lineSprite_.anchor = {1, 0};
   lineSprite_.scale.y = 500;
   sprite_.anchor = zorvanDummy_.anchor = {0.5, 0};
@@ -37,6 +39,7 @@ void Tarrin::startTarrinRescue(ExitGate& targetExit) {
   state_ = State::GOING_DOWN;
   sprite_.position.x = hero_.spriteFoot().x;
   updateYPosition(aboveTheTop());
+  lineSprite_.position.x = sprite_.position.x; // it takes its place beside him with his first step
   lineSprite_.isVisible = sprite_.isVisible = true;
   sprite_.play();
   level_.playSound(sounds::sfxTarrinAppear1);

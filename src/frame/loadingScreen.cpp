@@ -14,7 +14,10 @@ LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, con
                              Timers& timers)
     : root_(graphics.stage().root()), timers_(timers), curtain_(graphics.stage(), zOrderLoadingScreen),
       picture_(graphics.stage()) {
-  curtain_.adopt(graphics.createVeil(black, 1, 0));
+  // A little larger than the display all round, so that no edge of what it hides can peep out.
+  const auto [width, height] = graphics.stage().display();
+  curtain_.adopt(std::make_unique<RectangleNode>(graphics.stage(),
+                                                 Box{-0.1 * width, -0.1 * height, 1.2 * width, 1.2 * height}, black));
   curtain_.addChild(picture_);
   picture_.adopt(
       graphics.createSprite(graphics.centre(), graphics.loadSheet("Loading").animation("loading_bg")));

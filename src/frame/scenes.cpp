@@ -9,6 +9,7 @@
 namespace dravel {
 
 void Scenes::setCurrentState(State target) {
+  if (current_ == State::transition) return; // a state to hold everything still in
   current_ = target;
   services_.timers.deleteAllTimers();
   services_.tweens.stopAll();

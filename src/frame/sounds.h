@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace dravel::sounds {
@@ -26,6 +27,12 @@ inline constexpr std::array musicLevelSuccess{Music{"audio/music/chapter1_comple
 inline constexpr std::array musicGameOver{Music{"audio/music/chapter1_gameover"},
                                           Music{"audio/music/chapter2_gameover"},
                                           Music{"audio/music/chapter3_gameover"}};
+
+// A chapter's own from one of those, or nothing for a chapter that the game does not have.
+inline std::optional<Music> ofChapter(const std::array<Music, 3>& tunes, int chapter) {
+  if (chapter < 1 || chapter > static_cast<int>(tunes.size())) return std::nullopt;
+  return tunes[static_cast<std::size_t>(chapter - 1)];
+}
 
 // The menus
 inline constexpr Effect sfxMenuButtonPress{"audio/sfx/btn_press"};

@@ -154,10 +154,18 @@ void Level::exitCheck() {
 
 void Level::exitReached(ExitGate& gate) {
   hero_.reachExit();
-  room().saveState();
-  after(0.65, [this] { fadeOut(services_.timers, hero_.sprite()); });
+  // A crawler or a fire ball can still reach him in the gate. Then he has not left: the room is not saved as
+  // this attempt left it, and his death restarts it as any other.
+  const auto stillInGate = [this] { return hero_.state == HeroState::REACHED_EXIT; };
+  after(0.65, [this, stillInGate] {
+    if (stillInGate()) fadeOut(services_.timers, hero_.sprite());
+  });
   after(0.35, [&gate] { gate.OpenAndCloseGate(); });
-  after(2.5, [this, &gate] { processExit(gate.gateIndex); });
+  after(2.5, [this, &gate, stillInGate] {
+    if (!stillInGate()) return;
+    room().saveState();
+    processExit(gate.gateIndex);
+  });
 }
 
 void Level::partnerLanded(int gateIndex) {

@@ -23,8 +23,9 @@ struct EmptyScene : Scene {
 class FrameLoopTest : public testing::Test {
 protected:
   FrameLoopTest() {
-    services.scenes.add(State::transition, scene);
-    services.scenes.setCurrentState(State::transition);
+    // The one number that no screen of the game takes and that a change of screen may still enter.
+    services.scenes.add(State::instructions, scene);
+    services.scenes.setCurrentState(State::instructions);
     game.run("until buttonLevel 0");
     game.takeEvents();
   }
@@ -50,7 +51,7 @@ TEST_F(FrameLoopTest, AButtonSavesAndChangesTheScene) {
     services.scenes.setCurrentState(State::shop);
   });
   game.run("tap 0 0; wait 5");
-  EXPECT_EQ(game["screen"], 11);
+  EXPECT_EQ(game["screen"], 5);
   game.wait(1);
   EXPECT_EQ(game["screen"], 7);
   EXPECT_EQ(scene.tornDown, 1);
@@ -65,6 +66,13 @@ TEST_F(FrameLoopTest, AButtonSavesAndChangesTheScene) {
   EXPECT_EQ(game["buttonLevel"], 100);
   game.wait(1);
   EXPECT_EQ(game["buttonLevel"], 0);
+}
+
+TEST_F(FrameLoopTest, NoScreenIsLeftForFromTheTransitionState) {
+  services.scenes.setCurrentState(State::transition);
+  services.scenes.setCurrentState(State::menu);
+  game.wait(30);
+  EXPECT_EQ(game["screen"], 11);
 }
 
 TEST_F(FrameLoopTest, AButtonIgnoresOtherFingersOtherLevelsAndPressesWhileBusy) {

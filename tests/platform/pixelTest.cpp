@@ -111,5 +111,31 @@ TEST_F(PixelTest, AHalfWrittenPictureDoesNotLoad) {
   EXPECT_EQ(renderer->loadImage(bench.folder.path() / "half.png", Sampling::smooth), nullptr);
 }
 
+// The top rows of a screenshot of a whole game, over a few columns, as bytes.
+std::string topRowsOf(TestGame& game, int rows, int fromColumn, int columns) {
+  const auto file = game.folder.path() / "shot.png";
+  game.run("shot " + file.string());
+  const SdlSurface shot(IMG_Load(file.c_str()));
+  std::string bytes;
+  for (int row = 0; row < rows; ++row)
+    bytes.append(static_cast<const char*>(shot->pixels) + row * shot->pitch + fromColumn * 3,
+                 static_cast<std::size_t>(columns) * 3);
+  return bytes;
+}
+
+TEST(PartnerPicture, HangsBehindTheFrameOfTheRoom) {
+  const auto renderer = SdlRenderer::headless();
+  TestGame game = TestGame::inRooms({{{10, "  S               F"}, {11, " ############################"}}},
+                                    {.renderer = renderer.get()});
+  game.run("wait 80");
+  // The rope hangs from above the display a little right of his feet, and the frame is 64 pixels deep there.
+  const int rope = static_cast<int>(568 + 2 * game["x"]);
+  const std::string before = topRowsOf(game, 60, rope - 10, 30);
+  game.press({471.5, 291});
+  game.run("wait 25"); // he is in the room, and his rope crosses the frame
+
+  EXPECT_EQ(topRowsOf(game, 60, rope - 10, 30), before);
+}
+
 } // namespace
 } // namespace dravel

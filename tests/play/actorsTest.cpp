@@ -1,5 +1,6 @@
 // The forms' powers and the things that the hero meets, through real frames.
 #include "actors/fallingObject.h"
+#include "support/solutions.h"
 #include "support/testGame.h"
 
 #include <fmt/core.h>
@@ -108,6 +109,36 @@ TEST_P(BothWays, AShotFliesOnThroughGravok) {
   TestGame game = start({{10, "  Ss        G  c"}, {11, " ############  #"}});
   game.run("until kills 1 200");
   EXPECT_NO_THROW(game.run("until kills 2 12")) << "sooner than a second shot could";
+}
+
+// Vaultrok's hops chatter where a line meets a block in the solutions of these two levels.
+TEST(Vaultrok, HisJumpSoundDoesNotStutter) {
+  for (const LevelChoice level : {LevelChoice{2, 4}, {2, 5}}) {
+    TestGame game({.level = level});
+    std::vector<double> jumps; // frames
+    const auto listen = [&] {
+      for (const std::string& event : game.takeEvents())
+        if (event.ends_with(fmt::format("{}.wav", sounds::sfxGametavovaultrok_jump_01.path)))
+          jumps.push_back(game["frame"]);
+    };
+    // Frame by frame, so that each sound is heard in its own frame.
+    for (const std::string& command : solutionOf(level, 2)) {
+      if (const auto words = splitWords(command); words[0] == "until" && words.size() == 3) {
+        for (int frame = 0; game[words[1]] != parseNumber<double>(words[2]).value(); ++frame) {
+          ASSERT_LT(frame, 3600) << command;
+          game.wait(1);
+          listen();
+        }
+      } else {
+        game.run(command);
+        listen();
+      }
+    }
+    EXPECT_EQ(game["screen"], 9);
+    EXPECT_THAT(jumps, testing::Not(testing::IsEmpty()));
+    for (std::size_t at = 1; at < jumps.size(); ++at)
+      EXPECT_GE(jumps[at] - jumps[at - 1], 3) << "at frame " << jumps[at] << " of " << level.levelNumber();
+  }
 }
 
 TEST(Crawlet, WalksFasterOnSharperDisplays) {

@@ -166,6 +166,23 @@ TEST(PauseMenu, LeavingJustBeforeADeathIsOverStillLeaves) {
   game.run("until screen 4 12");
 }
 
+// A crawlet walks into the hero while he stands in the gate, before the level moves on.
+const std::vector<RoomMap> ambush{{{10, "  S  o     2           c"}, {11, floorRow}}, {{10, "  3     F"}, {11, floorRow}}};
+
+TEST(Level, AHeroKilledInTheGateTriesTheRoomAgainAsItWas) {
+  TestGame game = TestGame::inRooms(ambush);
+  game.run("until heroState 4; until heroState 2 60; until heroState -1 200");
+  EXPECT_EQ(game["room"], 1) << "a dead hero went on into the next room";
+  EXPECT_EQ(game["collected"], 0);
+  game.run("until collected 1"); // the pickup of the failed attempt is back
+
+  TestGame rescued = TestGame::inRooms(ambush);
+  rescued.run("until heroState 4; until heroState 2 60");
+  rescued.press(partnerButton);
+  rescued.run("until room 2 300; until heroState 1 200");
+  EXPECT_EQ(rescued["rescues"], 2);
+}
+
 TEST(Partner, IsNotSpentForNothing) {
   const auto rescuesAfter = [](std::string_view script, const TestSetup& setup = {}) {
     TestGame game = TestGame::inRooms({stroll}, setup);

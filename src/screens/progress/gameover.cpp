@@ -23,7 +23,8 @@ GameOver::GameOver(Services& services, const MenuCatalogue& menu, const LevelCho
   topNode_.addLabel(levels - inset / 2, text("levels"), graphics_.font3);
   topNode_.addLabel(retry - inset / 2, text("retry"), graphics_.font3);
 
-  services.audio.playAudioStream(sounds::musicGameOver.at(choice.currentChapter - 1));
+  if (const auto tune = sounds::ofChapter(sounds::musicGameOver, choice.currentChapter))
+    services.audio.playAudioStream(*tune);
 }
 
 } // namespace dravel

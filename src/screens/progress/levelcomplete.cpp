@@ -25,7 +25,8 @@ LevelComplete::LevelComplete(Services& services, const MenuCatalogue& menu, Leve
     stars[star] = &topNode_.addSprite(centre_ + Point{-width / 7.6 + star * width / 9.1, -height / 3.5},
                                       menu.level_star_big_icon);
 
-  services.audio.playAudioStream(sounds::musicLevelSuccess.at(choice.currentChapter - 1));
+  if (const auto tune = sounds::ofChapter(sounds::musicLevelSuccess, choice.currentChapter))
+    services.audio.playAudioStream(*tune);
   starAward_.emplace(services, std::move(stars));
   countUp_.emplace(services, panel, result, [this] { after(0.3, [this] { starAward_->start(); }); });
 }
