@@ -16,8 +16,8 @@ LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, con
       picture_(graphics.stage()) {
   // A little larger than the display all round, so that no edge of what it hides can peep out.
   const auto [width, height] = graphics.stage().display();
-  curtain_.adopt(std::make_unique<RectangleNode>(graphics.stage(),
-                                                 Box{-0.1 * width, -0.1 * height, 1.2 * width, 1.2 * height}, black));
+  curtain_.adopt(std::make_unique<RectangleNode>(
+      graphics.stage(), Box{-0.1 * width, -0.1 * height, 1.2 * width, 1.2 * height}, black));
   curtain_.addChild(picture_);
   picture_.adopt(
       graphics.createSprite(graphics.centre(), graphics.loadSheet("Loading").animation("loading_bg")));

@@ -167,7 +167,8 @@ TEST(PauseMenu, LeavingJustBeforeADeathIsOverStillLeaves) {
 }
 
 // A crawlet walks into the hero while he stands in the gate, before the level moves on.
-const std::vector<RoomMap> ambush{{{10, "  S  o     2           c"}, {11, floorRow}}, {{10, "  3     F"}, {11, floorRow}}};
+const std::vector<RoomMap> ambush{{{10, "  S  o     2           c"}, {11, floorRow}},
+                                  {{10, "  3     F"}, {11, floorRow}}};
 
 TEST(Level, AHeroKilledInTheGateTriesTheRoomAgainAsItWas) {
   TestGame game = TestGame::inRooms(ambush);
