@@ -27,12 +27,14 @@ LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, con
 }
 
 void LoadingScreen::showLoadingScreen() {
+  if (pendingHide_) pendingHide_->remove();
   picture_.isVisible = true;
   root_.addChild(curtain_);
 }
 
 void LoadingScreen::hideLoadingScreenAfterDelay() {
-  timers_.after(0.2, curtain_.lifetime(), [this] { hideLoadingScreen(); }, {.dontPause = true});
+  pendingHide_ = timers_.after(0.2, curtain_.lifetime(), [this] { hideLoadingScreen(); },
+                               {.dontPause = true, .ofTheFrame = true});
 }
 
 } // namespace dravel

@@ -11,6 +11,7 @@ public:
   // Made hidden.
   LoadingScreen(const Graphics& graphics, const Labels& labels, const Language& language, Timers& timers);
 
+  // Also calls off a lifting that was still to come.
   void showLoadingScreen();
   void hideLoadingScreen() { curtain_.removeFromParent(); }
   void hideLoadingScreenAfterDelay();
@@ -23,6 +24,7 @@ private:
   Timers& timers_;
   Node curtain_;
   Node picture_;
+  TimerRef pendingHide_;
 };
 
 } // namespace dravel

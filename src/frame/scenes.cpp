@@ -30,7 +30,7 @@ void Scenes::setCurrentState(State target) {
   // Whatever overlay the old screen had open, the new one starts with none.
   services_.timers.after(target == State::levelSelect ? 0.9 : 0.3, lifetime_,
                          [this] { services_.buttonLevels.currentPopupLevel = ButtonLevels::screen; },
-                         {.dontPause = true});
+                         {.dontPause = true, .ofTheFrame = true});
 }
 
 void Scenes::leaveFor(State target) {

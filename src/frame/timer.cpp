@@ -64,4 +64,9 @@ void Timers::deleteAllTimers() {
   for (const auto& timer : std::vector(timerTable_)) timer->remove();
 }
 
+void Timers::deleteScreenTimers() {
+  for (const auto& timer : std::vector(timerTable_))
+    if (!timer->options_.ofTheFrame) timer->remove();
+}
+
 } // namespace dravel

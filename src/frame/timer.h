@@ -18,6 +18,9 @@ struct TimerOptions {
   std::function<void()> updateFunction;
   // Runs instead of the end callback when the timer is deleted early.
   std::function<void()> deletedFunction;
+  // The scene machine's own, such as the lifting of the loading screen: a screen that clears its timers as it
+  // leaves does not take these with it.
+  bool ofTheFrame = false;
 };
 
 class Timer {
@@ -60,7 +63,10 @@ public:
 
   // Timers made by a callback get their first count in the same pass.
   void updateAutomaticTimers();
+  // As a change of screen does.
   void deleteAllTimers();
+  // Every timer but the frame's own: what a screen or a room drops when it is done with.
+  void deleteScreenTimers();
 
 private:
   std::vector<TimerRef> timerTable_;

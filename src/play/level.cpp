@@ -114,7 +114,7 @@ void Level::pauseGame(bool paused, bool leaveParticles) {
 // From room to room
 
 void Level::joinRoom() {
-  services_.timers.deleteAllTimers();
+  services_.timers.deleteScreenTimers();
   services_.timers.paused = false;
   tutorial_.reset();
   drawing_.deleteSegmentsAndResetCollision();
@@ -215,7 +215,7 @@ void Level::gotoEndLevelState() {
 
 void Level::leaveFor(State screen, double delay) {
   // A death or a gate that was still counting down must not restart the room behind the curtain.
-  services_.timers.deleteAllTimers();
+  services_.timers.deleteScreenTimers();
   services_.timers.paused = false;
   drawing_.stopDrawingSoundAndParticles();
   hud_.showUI(false);

@@ -48,7 +48,7 @@ void MenuScreen::slideIn(Node& node, double delay) {
 
 void MenuScreen::beginExit() {
   services_.buttonLevels.stopAllButtons();
-  services_.timers.deleteAllTimers();
+  services_.timers.deleteScreenTimers();
   services_.tweens.stopAll();
 }
 

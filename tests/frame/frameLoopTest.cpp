@@ -75,6 +75,20 @@ TEST_F(FrameLoopTest, NoScreenIsLeftForFromTheTransitionState) {
   EXPECT_EQ(game["screen"], 11);
 }
 
+TEST_F(FrameLoopTest, AScreenThatLeavesAtOnceLeavesTheFramesTimersAlone) {
+  services.scenes.setCurrentState(State::instructions);
+  services.timers.deleteScreenTimers();
+  game.wait(10);
+  EXPECT_FALSE(services.loadingScreen.isShowing());
+  EXPECT_EQ(game["buttonLevel"], 0);
+
+  // A curtain that goes up again stays up, whatever was asked of it before.
+  services.loadingScreen.hideLoadingScreenAfterDelay();
+  services.loadingScreen.showLoadingScreen();
+  game.wait(10);
+  EXPECT_TRUE(services.loadingScreen.isShowing());
+}
+
 TEST_F(FrameLoopTest, AButtonIgnoresOtherFingersOtherLevelsAndPressesWhileBusy) {
   const auto button = buttonAt(0, [&] { ++acted; });
   game.run("down 0 0 2; up 0 0 2; wait 10");
