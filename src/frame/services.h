@@ -13,9 +13,25 @@
 
 namespace dravel {
 
+// The start-up, step by step. The members below are made in the order in which they are declared, which this
+// list of initialisers follows (the compiler holds it to that), and `App` does the rest:
+//   1. the sound system: audio, which also tells the device the sample rate it wants;
+//   2. the strings of the player's language;
+//   3. the texture scale, the fonts and the menu's stretch: graphics, on a display that is now told truly;
+//   4. the banner's sheet, kept for the whole run;
+//   5. the save file, read into the profile, which the audio's switches then follow;
+//   6. the loading screen, hidden, and the scene machine;
+//   then, in `App`: every screen and the level controller, the analytics session, and the splash screen.
 struct Services {
   Services(const Device& device, const BuildFlags& flags, const Language& language, Outward& outward)
-      : device(device), flags(flags), language(language), outward(outward) {}
+      : device(device), flags(flags), language(language), outward(outward), log(device.log),
+        resources(device.resources), stage(device.stage), tweens(timers), audio(device, profile),
+        strings(language.stringsFile(), resources, log), graphics(stage, resources, log),
+        labels(graphics, language, strings, resources),
+        banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")),
+        saveFile(device.info.storage, log), loadingScreen(graphics, labels, language, timers), scenes(*this) {
+    profile = saveFile.loadGame();
+  }
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -23,26 +39,25 @@ struct Services {
   const BuildFlags& flags;
   const Language& language;
   Outward& outward;
-  const Log& log = device.log;
-  Resources& resources = device.resources;
-  Stage& stage = device.stage;
+  const Log& log;
+  Resources& resources;
+  Stage& stage;
 
   Timers timers;
-  Tweens tweens{timers};
+  Tweens tweens;
   ButtonLevels buttonLevels;
 
-  const SaveFile saveFile{device.info.storage, log};
-  Profile profile = saveFile.loadGame();
-  ZorvanAudio audio{device, profile};
-
-  const GameStrings strings{language.stringsFile(), resources, log};
-  const Graphics graphics{stage, resources, log};
-  const Labels labels{graphics, language, strings, resources};
+  Profile profile; // what the save file holds, from the end of the start-up on
+  ZorvanAudio audio;
+  const GameStrings strings;
+  const Graphics graphics;
+  const Labels labels;
   // Menus and levels both show it, so it is kept for the whole run.
-  const AnimationRef banner = graphics.loadSheet("Menu_07").animation("menu_bg_top.png");
+  const AnimationRef banner;
+  const SaveFile saveFile;
 
-  LoadingScreen loadingScreen{graphics, labels, language, timers};
-  Scenes scenes{*this};
+  LoadingScreen loadingScreen;
+  Scenes scenes;
 
   void saveGame() const { saveFile.saveGame(profile); }
 };
