@@ -28,7 +28,7 @@ ExitGate::ExitGate(const LevelContext& level, const DoorArt& art, const Home& ho
   sprite_.anchor = {0.5, 0};
   sprite_.position = {centre.x, bottom - scale};
   home.roomNode.addChild(sprite_);
-  SetGateClosed();
+  setGateClosed();
 }
 
 bool ExitGate::isTouchedBy(const Body& hero) const {
@@ -37,22 +37,22 @@ bool ExitGate::isTouchedBy(const Body& hero) const {
          std::ranges::any_of(hero.cornerPoints, [this](Point point) { return box_.containsPoint(point); });
 }
 
-void ExitGate::SetGateOpen() {
+void ExitGate::setGateOpen() {
   sprite_.showStill(closeAnim_, firstMovingFrame);
   isPlayingAnimation_ = false;
 }
 
-void ExitGate::SetGateClosed() {
+void ExitGate::setGateClosed() {
   sprite_.showStill(closeAnim_, closedFrame);
   isPlayingAnimation_ = false;
 }
 
-void ExitGate::CloseGate() {
+void ExitGate::closeGate() {
   playCloseSound();
   play(closeAnim_);
 }
 
-void ExitGate::OpenAndCloseGate() {
+void ExitGate::openAndCloseGate() {
   level_.services.timers.after(1.2, sprite_.lifetime(), [this] { playCloseSound(); });
   level_.playSound(gateIndex == finalGateNumber ? sounds::sfxGameDoor_Openlevelend_01
                                                 : sounds::sfxGameDoor_Open_01);
@@ -60,7 +60,7 @@ void ExitGate::OpenAndCloseGate() {
 }
 
 void ExitGate::pause() {
-  if (isPlayingAnimation_) SetGateClosed();
+  if (isPlayingAnimation_) setGateClosed();
 }
 
 void ExitGate::play(const AnimationRef& animation) {

@@ -16,10 +16,10 @@ public:
 
   bool isTouchedBy(const Body& hero) const;
 
-  void SetGateOpen();
-  void SetGateClosed();
-  void CloseGate();
-  void OpenAndCloseGate();
+  void setGateOpen();
+  void setGateClosed();
+  void closeGate();
+  void openAndCloseGate();
   // A door that is moving jumps shut, and stays so.
   void pause();
 

@@ -109,7 +109,7 @@ void Tarrin::reachedExit() {
   zorvanDummy_.setAnimation(tavo_.land);
   zorvanDummy_.playCounted({}, [this] { getUp(); });
 
-  after(0.4, [this] { targetExit_->OpenAndCloseGate(); });
+  after(0.4, [this] { targetExit_->openAndCloseGate(); });
   after(0.8, [this] {
     fadeOut(level_.services.timers, sprite_);
     fadeOut(level_.services.timers, zorvanDummy_);

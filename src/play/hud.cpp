@@ -3,6 +3,26 @@
 #include <fmt/core.h>
 
 namespace dravel {
+namespace {
+
+using Place = Hud::Place;
+
+constexpr struct {
+  Place skipButton{-96.5, 19};
+  Place pauseButton{-40, 20};
+  Place rescuesLeft{-101, 39};
+  double noRescuesShift = -2; // a lone 0 is wider than the other figures
+  Place lifeIcon{20, 0};
+  Place livesLeft{28, 28};
+  Place timeIcon{30, 0};
+  Place timeBonus{45, 26};
+  double livesWidth = 56; // what the time bonus moves over by when lives are counted
+  Place firstRoomIcon{210, 5};
+  Place firstRoomTick{210, 9.5};
+  double roomIconGap = 27;
+} layout;
+
+} // namespace
 
 Hud::Hud(Services& services, int numberRooms, Control skip, Control pause)
     : Hud(services, services.graphics.loadSheet("Menu_01"), numberRooms, std::move(skip), std::move(pause)) {}
@@ -12,40 +32,45 @@ Hud::Hud(Services& services, const SpriteSheet& sheet, int numberRooms, Control 
       currentRoomIcon_(sheet.animation("room_icon.png")),
       otherRoomIcon_(sheet.animation("room_icon_active.png")),
       skipButton_(node_.adopt(std::make_unique<Button>(
-          services, at(services.graphics.width - 96.5, 19), loadButtonImages(sheet, "skip_btn"),
-          std::move(skip.action), ButtonOptions{.isAvailable = std::move(skip.isAvailable)}))),
+          services, at(layout.skipButton), loadButtonImages(sheet, "skip_btn"), std::move(skip.action),
+          ButtonOptions{.isAvailable = std::move(skip.isAvailable)}))),
       pauseButton_(node_.adopt(std::make_unique<Button>(
-          services, at(services.graphics.width - 40, 20), loadButtonImages(sheet, "pause_btn"),
-          std::move(pause.action),
+          services, at(layout.pauseButton), loadButtonImages(sheet, "pause_btn"), std::move(pause.action),
           ButtonOptions{.callbackTimerLength = 0.05, .isAvailable = std::move(pause.isAvailable)}))),
-      numberLivesLabel_(addLabel(services.graphics.font2, 28, 28)),
-      timerLabel_(addLabel(services.graphics.font2, 45, 26)),
-      skipAmountLabel_(addLabel(services.graphics.font3, 0, 39)) {
-  Sprite& lifeIcon = addIcon(sheet.animation("tavo_life_icon.png"), 20, 0);
-  Sprite& timeIcon = addIcon(sheet.animation("time_icon.png"), 30, 0);
+      numberLivesLabel_(addLabel(services.graphics.font2, layout.livesLeft)),
+      timerLabel_(addLabel(services.graphics.font2, layout.timeBonus)),
+      skipAmountLabel_(addLabel(services.graphics.font3, layout.rescuesLeft)) {
+  Sprite& lifeIcon = addIcon(sheet.animation("tavo_life_icon.png"), layout.lifeIcon);
+  Sprite& timeIcon = addIcon(sheet.animation("time_icon.png"), layout.timeIcon);
   lifeIcon.isVisible = numberLivesLabel_.isVisible = services.flags.haveLives;
   if (services.flags.haveLives) {
     // The lives take the corner, so the bonus moves over to stay readable.
-    constexpr double livesWidth = 56;
     for (Node* node : std::initializer_list<Node*>{&timeIcon, &timerLabel_})
-      node->position.x += livesWidth * services.graphics.textureScalar;
+      node->position.x += layout.livesWidth * services.graphics.textureScalar;
   }
 
   const AnimationRef tick = sheet.animation("tick_small.png");
   for (int index = 0; index < numberRooms; ++index) {
-    const double x = 210 + 27 * index;
-    roomIcons_.push_back({addIcon(otherRoomIcon_, x, 5), addIcon(tick, x, 9.5)});
+    const double across = layout.roomIconGap * index;
+    roomIcons_.push_back(
+        {addIcon(otherRoomIcon_, {layout.firstRoomIcon.x + across, layout.firstRoomIcon.drop}),
+         addIcon(tick, {layout.firstRoomTick.x + across, layout.firstRoomTick.drop})});
   }
   skipAmountLabel_.isVisible = !services.flags.plumo;
   showUI(true);
 }
 
-Sprite& Hud::addIcon(AnimationRef picture, double x, double drop) {
-  return node_.adopt(services_.graphics.createSprite(at(x, drop), std::move(picture), {.anchor = {0.5, 1}}));
+Point Hud::at(const Place& place) const {
+  const double width = services_.graphics.width;
+  return {place.x < 0 ? width + place.x : place.x, services_.graphics.height - 10 - place.drop};
 }
 
-Label& Hud::addLabel(const FontRef& font, double x, double drop) {
-  return node_.adopt(services_.labels.createLabel(at(x, drop), "", font, {.zOrder = 1}));
+Sprite& Hud::addIcon(AnimationRef picture, const Place& place) {
+  return node_.adopt(services_.graphics.createSprite(at(place), std::move(picture), {.anchor = {0.5, 1}}));
+}
+
+Label& Hud::addLabel(const FontRef& font, const Place& place) {
+  return node_.adopt(services_.labels.createLabel(at(place), "", font, {.zOrder = 1}));
 }
 
 void Hud::showUI(bool active) {
@@ -62,8 +87,9 @@ void Hud::updateRoomIcon(int roomNumber, bool isCurrent, bool hasAllPickups) {
 
 void Hud::updateNumberTarrinsText() {
   const auto count = services_.profile.numberTarrins;
-  const Graphics& graphics = services_.graphics;
-  graphics.setNodePosition(skipAmountLabel_, at(graphics.width - (count == 0 ? 103 : 101), 39));
+  const Place place = layout.rescuesLeft;
+  services_.graphics.setNodePosition(skipAmountLabel_,
+                                     at({place.x + (count == 0 ? layout.noRescuesShift : 0), place.drop}));
   skipAmountLabel_.setText(std::to_string(count));
 }
 

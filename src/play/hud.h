@@ -13,6 +13,12 @@ public:
     std::function<bool()> isAvailable;
     std::function<void()> action;
   };
+  // Where a piece hangs: x from the left edge of the display, or from its right edge where it is negative,
+  // and the drop below the line that the display hangs from. Design units.
+  struct Place {
+    double x;
+    double drop;
+  };
 
   Hud(Services& services, int numberRooms, Control skip, Control pause);
 
@@ -30,10 +36,9 @@ private:
   };
 
   Hud(Services& services, const SpriteSheet& sheet, int numberRooms, Control skip, Control pause);
-  Sprite& addIcon(AnimationRef picture, double x, double drop);
-  Label& addLabel(const FontRef& font, double x, double drop);
-  // A place that far below the line which the display hangs from.
-  Point at(double x, double drop) const { return {x, services_.graphics.height - 10 - drop}; }
+  Point at(const Place& place) const;
+  Sprite& addIcon(AnimationRef picture, const Place& place);
+  Label& addLabel(const FontRef& font, const Place& place);
 
   Services& services_;
   Node node_;

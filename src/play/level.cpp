@@ -160,7 +160,7 @@ void Level::exitReached(ExitGate& gate) {
   after(0.65, [this, stillInGate] {
     if (stillInGate()) fadeOut(services_.timers, hero_.sprite());
   });
-  after(0.35, [&gate] { gate.OpenAndCloseGate(); });
+  after(0.35, [&gate] { gate.openAndCloseGate(); });
   after(2.5, [this, &gate, stillInGate] {
     if (!stillInGate()) return;
     room().saveState();

@@ -26,6 +26,11 @@ void Room::createObjects(const GameGraphics& art, Cell cell) {
   if (data.dangers[cell] == bossCode) foes.gravok.emplace(level_, art.gravok, home);
 }
 
+void Room::deactivateRoom() {
+  roomNode.removeFromParent();
+  for (SolidBlock& block : solidBlocks) block.collisionSegment = nullptr;
+}
+
 void Room::enterRoom(int gateIndex, Character& hero, Collision& collision) {
   currentRoomData_ = savedRoomData_;
   const CodeLayer& platforms = currentRoomData_.platforms;
@@ -42,14 +47,14 @@ void Room::enterRoom(int gateIndex, Character& hero, Collision& collision) {
 void Room::openEntryGate(int gateIndex, Character& hero) {
   ExitGate* entry = nullptr;
   for (ExitGate& gate : exitGates_) {
-    gate.SetGateClosed();
+    gate.setGateClosed();
     if (gate.gateIndex != gateIndex) continue;
-    gate.SetGateOpen();
+    gate.setGateOpen();
     entry = &gate;
   }
   if (!entry) return;
   hero.setStartPosition(entry->centre - Point{0, 7 * level_.textureScalar});
-  level_.services.timers.after(0.9, roomNode.lifetime(), [entry] { entry->CloseGate(); });
+  level_.services.timers.after(0.9, roomNode.lifetime(), [entry] { entry->closeGate(); });
 }
 
 void Room::pauseRoom(bool paused) {

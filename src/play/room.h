@@ -26,7 +26,8 @@ public:
 
   // Shows the room, fills the empty line grid with its tile tops and puts the hero at the gate.
   void enterRoom(int gateIndex, Character& hero, Collision& collision);
-  void deactivateRoom() { roomNode.removeFromParent(); }
+  // Also forgets the tops of its blocks, which go with the grid at every room entry.
+  void deactivateRoom();
   void saveState() { savedRoomData_ = currentRoomData_; }
   void pauseRoom(bool paused);
 
