@@ -30,13 +30,13 @@ std::vector<int> codes(const Grid<int>& layer, Area area) {
 }
 
 TEST(Levels, NumbersGatesAndActors) {
-  const auto rooms = cooked(room(1, {".SEoKHVGc@"}) + room(2, {".IE"}) + room(3, {".EI"}));
+  const auto rooms = cooked(room(1, {".SE....oKHVGc@"}) + room(2, {".IE"}) + room(3, {".EI"}));
   const Area gates{{2, 16}, {3, 16}};
   EXPECT_EQ(codes(rooms[0].information, gates), (std::vector{1, 2}));
   EXPECT_EQ(codes(rooms[1].information, gates), (std::vector{3, 4}));
   EXPECT_EQ(codes(rooms[2].information, gates), (std::vector{12, 5}));
-  EXPECT_EQ(codes(rooms[0].objects, {{4, 16}, {9, 16}}), (std::vector{1, 2, 3, 4, 5, 0}));
-  EXPECT_EQ(codes(rooms[0].dangers, {{8, 16}, {10, 16}}), (std::vector{0, 1, 2}));
+  EXPECT_EQ(codes(rooms[0].objects, {{8, 16}, {13, 16}}), (std::vector{1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(codes(rooms[0].dangers, {{12, 16}, {14, 16}}), (std::vector{0, 1, 2}));
 }
 
 TEST(Levels, PlainBlocksHaveATopUnlessAnotherCoversThem) {
@@ -92,6 +92,18 @@ TEST(Levels, RefusesFaultyMapsAndSaysWhere) {
   };
   for (const auto& fault : cases)
     EXPECT_THAT([&] { cooked(fault.first); }, ThrowsMessage<SourceError>(HasSubstr(fault.second)));
+}
+
+// A door covers three cells by three; what stands on its frame or starts beside it cannot be read.
+TEST(Levels, KeepsItemsAndCrawlersOffTheDoors) {
+  const std::string refused[] = {
+      room(1, {".SoE"}),       room(1, {"..K", ".S.E"}), room(1, {"..H", "", ".S.E"}),
+      room(1, {".S..c....E"}), room(1, {".S....c.E"}),   room(1, {"...c", ".S.%....E"})};
+  for (const std::string& map : refused)
+    EXPECT_THAT([&] { cooked(map); }, ThrowsMessage<SourceError>(HasSubstr("door"))) << map;
+  const std::string allowed[] = {room(1, {".S.o.E"}), room(1, {"..o", "", "", ".S.E"}),
+                                 room(1, {".S...c....E"})};
+  for (const std::string& map : allowed) EXPECT_NO_THROW(cooked(map)) << map;
 }
 
 } // namespace

@@ -73,17 +73,45 @@ TEST_P(LevelProof, ItsSolutionEarnsThreeStarsOnEveryDisplay) {
   }
 }
 
+// Plays the solution up to the first frame of play in that room, so that the room is entered as the player
+// enters it: through the gate of the room before, or from the level's start. False once there is no such
+// room.
+bool enterRoom(TestGame& game, int room) {
+  for (const std::string& command : solutionFor(game)) {
+    if (game["screen"] != 6 || (game["room"] == room && game["playState"] == 1)) break;
+    game.run(command);
+  }
+  return game["screen"] == 6;
+}
+
 TEST_P(LevelProof, NoRoomIsLeftByAPlayerWhoDrawsNothing) {
   for (const Size display : displays) {
     for (int room = 1;; ++room) {
       TestGame game({.level = GetParam(), .display = display});
-      for (const std::string& command : solutionFor(game)) {
-        if (game["screen"] != 6 || (game["room"] == room && game["playState"] == 1)) break;
-        game.run(command);
-      }
-      if (game["screen"] != 6) break; // there are no more rooms
+      if (!enterRoom(game, room)) break;
       EXPECT_THROW(game.run("until heroState 4 1800"), ScriptError)
           << "room " << room << " at " << display.width;
+    }
+  }
+}
+
+// The hero waits 2.5 s at the gate; the 3.5 s of running after that must not take him into harm's way, so
+// that a player who has not drawn yet has the time to read the room.
+TEST_P(LevelProof, EveryRoomGivesSixSecondsToReadIt) {
+  constexpr int safeFrames = 6 * frameRate;
+  for (const Size display : displays) {
+    for (int room = 1;; ++room) {
+      TestGame game({.level = GetParam(), .display = display});
+      if (!enterRoom(game, room)) break;
+      game.takeEvents();
+      for (int frame = 1; frame <= safeFrames; ++frame) {
+        game.wait(1);
+        if (heroHasDied(game)) {
+          ADD_FAILURE() << "room " << room << " at " << display.width << ": he dies after " << frame
+                        << " frames without a line";
+          break;
+        }
+      }
     }
   }
 }
