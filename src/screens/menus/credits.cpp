@@ -19,7 +19,9 @@ Credits::Credits(Services& services, const MenuCatalogue& menu, Roll& roll)
   veil.onTouch = [&roll](const Touch& touch) { roll.hurried = touch.phase != Touch::Phase::ended; };
   addLines();
   addBanners(services, topNode_);
-  addTitle("credits");
+  // The sub-menu's link to this screen is a small picture of the same word.
+  topNode_.addGameLabel(graphics_.at(0.5, 0.9), "credits", graphics_.font2,
+                        {.centralised = true, .spriteText = "credits_1"});
   topNode_.addBackButton(menu.back_btn, goTo(State::submenu));
   addSeriesLogo();
 }

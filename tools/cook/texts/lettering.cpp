@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -30,7 +31,8 @@ std::string toUtf8(char32_t letter) {
 }
 
 Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale)
-    : em_(style.em * typeface.size * scale), outline_(style.outline * scale),
+    // Lines stand one unit further apart than a font's, as the parental gate stacks them.
+    : em_(style.em * typeface.size * scale), lineGap_((style.lineHeight + 1) * scale), outline_(style.outline * scale),
       tracking_(typeface.joined ? 0 : style.tracking * scale) {
   const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   // Without hinting, a text is as wide at one scale as at another, and on every machine.
@@ -66,28 +68,51 @@ Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale
 
 bool Lettering::has(char32_t letter) const { return pango_font_has_char(font_.get(), letter); }
 
-double Lettering::width(std::string_view text) {
-  pango_layout_set_text(layout_.get(), text.data(), int(text.size()));
+std::vector<std::string_view> linesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+double Lettering::lineWidth(std::string_view line) {
+  pango_layout_set_text(layout_.get(), line.data(), int(line.size()));
   int units = 0;
   pango_layout_get_size(layout_.get(), &units, nullptr);
   return pango_units_to_double(units) + tracking_; // Pango tracks between letters only
 }
 
+double Lettering::width(std::string_view text) {
+  double widest = 0;
+  for (const std::string_view line : linesOf(text)) widest = std::max(widest, lineWidth(line));
+  return widest;
+}
+
 Lettering::Ink Lettering::draw(std::string_view text, double nudgeRight) {
+  const std::vector<std::string_view> lines = linesOf(text);
   const int margin = int(std::ceil(em_)), baseline = 2 * margin;
-  const Image canvas = Image::paint(int(width(text)) + 2 * margin, 3 * margin, [&](cairo_t* cairo) {
-    const double x = margin + tracking_ / 2 + nudgeRight;
+  const double widest = width(text);
+  const int height = 3 * margin + int(std::ceil(lineGap_ * double(lines.size() - 1)));
+  const Image canvas = Image::paint(int(widest) + 2 * margin, height, [&](cairo_t* cairo) {
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cairo, 2 * outline_);
-    setColour(cairo, darkPlum);
-    // A second outline, a little lower, lifts the text off its backdrop.
-    for (const double drop : {outline_ / 2, 0.0}) {
-      trace(cairo, x, baseline + drop);
-      cairo_stroke(cairo);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      // Each line is centred on the widest.
+      const double x = margin + tracking_ / 2 + nudgeRight + (widest - lineWidth(lines[i])) / 2;
+      const double y = baseline + lineGap_ * double(i);
+      setColour(cairo, darkPlum);
+      // A second outline, a little lower, lifts the text off its backdrop.
+      for (const double drop : {outline_ / 2, 0.0}) {
+        trace(cairo, x, y + drop);
+        cairo_stroke(cairo);
+      }
+      trace(cairo, x, y);
+      setColour(cairo, cream);
+      cairo_fill(cairo);
     }
-    trace(cairo, x, baseline);
-    setColour(cairo, cream);
-    cairo_fill(cairo);
   });
   const PixelRect bounds = canvas.visibleBounds();
   if (bounds.width == 0) return {};

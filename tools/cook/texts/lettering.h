@@ -8,10 +8,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dravel::cook {
 
 std::u32string lettersOf(std::string_view utf8);
+// A text's lines, which a picture stacks as the screens stack their labels.
+std::vector<std::string_view> linesOf(std::string_view text);
 std::string toUtf8(char32_t letter);
 
 class Lettering {
@@ -26,6 +29,7 @@ public:
   };
 
   bool has(char32_t letter) const;
+  // Of the widest line.
   double width(std::string_view text);
   Ink draw(std::string_view text, double nudgeRight = 0);
 
@@ -36,9 +40,10 @@ private:
   template <class Object>
   using Owned = std::unique_ptr<Object, Unref>;
 
+  double lineWidth(std::string_view line);
   void trace(cairo_t* cairo, double x, double y);
 
-  double em_, outline_, tracking_;
+  double em_, lineGap_, outline_, tracking_;
   Owned<PangoLayout> layout_;
   Owned<PangoFont> font_;
 };

@@ -71,7 +71,10 @@ void cookTexts(const fs::path& sources, const fs::path& data) {
   for (const FontLanguage& language : fontLanguages) {
     const Translation translation = readTranslation(language.name);
     writeFile(data / "localisation" / fmt::format("game_{}.txt", language.code), translation.stringsFile());
-    for (const TextSlot& slot : slots) uses.push_back({translation.text(slot), slot.style, slot.room});
+    for (const TextSlot& slot : slots) {
+      translation.text(slot).requireOneLine();
+      uses.push_back({translation.text(slot), slot.style, slot.room});
+    }
   }
   cookFonts(uses, data);
 

@@ -65,9 +65,13 @@ std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_
 
 void Text::requireLetters(const Lettering& lettering) const {
   for (const char32_t letter : lettersOf(words))
-    if (!lettering.has(letter))
+    if (letter != U'\n' && !lettering.has(letter))
       reject(*this, fmt::format("needs the letter {} (U+{:04X}), which the font lacks", toUtf8(letter),
                                 std::uint32_t{letter}));
+}
+
+void Text::requireOneLine() const {
+  if (words.find('\n') != std::string::npos) reject(*this, "has a line break, which a font cannot show");
 }
 
 void Text::requireFit(double width, int room) const {
@@ -81,7 +85,8 @@ Translation::Translation(const std::filesystem::path& file, std::string_view sou
     // The game would drop an empty text, and cut one short at a second sign.
     if (std::ranges::count(line.words, '=') != 1 || split + 1 == line.words.size())
       reject(line, "is not a key, one \"=\" and a text");
-    const Text text{line.words.substr(0, split), line.words.substr(split + 1), line.place};
+    Text text{line.words.substr(0, split), line.words.substr(split + 1), line.place};
+    for (std::size_t at; (at = text.words.find("\\n")) != std::string::npos;) text.words.replace(at, 2, "\n");
     if (std::ranges::count(slots, text.key, &TextSlot::key) == 0) reject(text, "is shown nowhere");
     if (!texts_.emplace(text.key, text).second) reject(text, "is given twice");
   }

@@ -24,10 +24,12 @@ struct TextSlot {
 std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_view source);
 
 struct Text {
-  std::string key, words;
+  std::string key, words; // a source writes a line break as \n
   Place place;
 
   void requireLetters(const Lettering& lettering) const;
+  // A font's label has one line; only a picture can hold more.
+  void requireOneLine() const;
   void requireFit(double width, int room) const;
 };
 
