@@ -36,3 +36,16 @@ printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) || fail "$said"
 [[ -z $said ]] || fail "the installed game said: $said"
+
+# Beside it lie the notices of every library it links, but for the compiler's own, and of what its data is made with.
+docs=$scratch/usr/share/doc/dravel
+declare -A notices=([libSDL2-2.0]=SDL2 [libSDL2_image-2.0]=SDL2_image [libSDL2_mixer-2.0]=SDL2_mixer [libpng16]=libpng
+                    [libpugixml]=pugixml [libfmt]=fmt)
+for library in $(readelf -d "$scratch/usr/bin/dravel" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+  name=${library%%.so*}
+  case $name in libc | libm | libstdc++ | libgcc_s) continue ;; esac
+  [[ -n ${notices[$name]:-} ]] || fail "the game links $library, whose notice is not installed"
+done
+for notice in "${notices[@]}" CLI11 mpg123 LGPL-2.1 Yanone-Kaffeesatz Lemonada MuseScore-General; do
+  [[ -s $docs/$notice.txt ]] || fail "no $notice.txt in share/doc/dravel"
+done
