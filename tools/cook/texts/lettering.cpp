@@ -32,8 +32,8 @@ std::string toUtf8(char32_t letter) {
 
 Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale)
     // Lines stand one unit further apart than a font's, as the parental gate stacks them.
-    : em_(style.em * typeface.size * scale), lineGap_((style.lineHeight + 1) * scale), outline_(style.outline * scale),
-      tracking_(typeface.joined ? 0 : style.tracking * scale) {
+    : em_(style.em * typeface.size * scale), lineGap_((style.lineHeight + 1) * scale),
+      outline_(style.outline * scale), tracking_(typeface.joined ? 0 : style.tracking * scale) {
   const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   // Without hinting, a text is as wide at one scale as at another, and on every machine.
   cairo_font_options_t* options = cairo_font_options_create();

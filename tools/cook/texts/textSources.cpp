@@ -29,6 +29,16 @@ void applyOption(TextSlot& slot, const std::string& option, const Place& place) 
   }
 }
 
+std::string withLineBreaks(std::string_view source) {
+  std::string words;
+  for (std::size_t at = 0; at < source.size(); ++at) {
+    const bool isBreak = source.substr(at, 2) == "\\n";
+    words += isBreak ? '\n' : source[at];
+    at += isBreak ? 1 : 0;
+  }
+  return words;
+}
+
 } // namespace
 
 int TextSlot::drop(const std::string& language, int scale) const {
@@ -85,8 +95,7 @@ Translation::Translation(const std::filesystem::path& file, std::string_view sou
     // The game would drop an empty text, and cut one short at a second sign.
     if (std::ranges::count(line.words, '=') != 1 || split + 1 == line.words.size())
       reject(line, "is not a key, one \"=\" and a text");
-    Text text{line.words.substr(0, split), line.words.substr(split + 1), line.place};
-    for (std::size_t at; (at = text.words.find("\\n")) != std::string::npos;) text.words.replace(at, 2, "\n");
+    const Text text{line.words.substr(0, split), withLineBreaks(line.words.substr(split + 1)), line.place};
     if (std::ranges::count(slots, text.key, &TextSlot::key) == 0) reject(text, "is shown nowhere");
     if (!texts_.emplace(text.key, text).second) reject(text, "is given twice");
   }
