@@ -69,6 +69,50 @@ TEST(LevelComplete, ShowsTheStarsThatWereSavedAndThenStartsTheMenuMusic) {
   }
 }
 
+TEST(LevelComplete, RestsTwoSecondsBeforeEachCountAndAwardsTheStarsInTurn) {
+  MenuGame game(startingIn(stroll)); // three pickups of three
+  game.run("until playState 2");
+  const double bonus = game["bonus"];
+  const double steps = std::floor(game["steps"]);
+  game.run("until screen 9");
+  game.takeEvents();
+
+  // In frames since the screen came up: when each sound began, and when a loop fell silent.
+  std::map<std::string, std::vector<int>> heard;
+  int playing = 0;
+  for (int frame = 1; frame <= 400; ++frame) {
+    game.wait(1);
+    for (const std::string& event : game.takeEvents())
+      heard[event.substr(event.find_last_of('/') + 1)].push_back(frame);
+    if (game.audio().playingEffects() < playing && heard["star_award_01.wav"].empty())
+      heard["silence"].push_back(frame);
+    playing = game.audio().playingEffects();
+  }
+  const auto at = [&](const std::string& sound, std::size_t nth = 0) {
+    const auto& frames = heard[sound];
+    return nth < frames.size() ? frames[nth] : -1;
+  };
+  // A count takes one step every 0.025 s, four in three frames, and one more to close.
+  const auto countFrames = [](double total, double step) { return 0.75 * (std::ceil(total / step) + 1); };
+
+  // Each rest ends on the first tick after two whole seconds; the first tick comes a frame after the screen.
+  EXPECT_EQ(at("number_countup_loop.wav"), 1 + 61);
+  EXPECT_NEAR(at("silence") - at("number_countup_loop.wav"), countFrames(bonus, 50), 1);
+  EXPECT_EQ(at("number_countdown_loop.wav") - at("silence"), 61);
+  EXPECT_NEAR(at("silence", 1) - at("number_countdown_loop.wav"), countFrames(steps, 5), 1);
+  // This rest begins on the tick after the count's last, which may fall in the next frame.
+  EXPECT_THAT(at("number_countup_loop.wav", 1) - at("silence", 1), testing::AnyOf(61, 62));
+  EXPECT_NEAR(at("silence", 2) - at("number_countup_loop.wav", 1), countFrames(3, 1), 1);
+
+  // 0.3 s after the pickups are counted, then 0.6 s and 1.2 s after the first star; each timer has its
+  // first frame in the frame it was started in.
+  const int lastCount = at("silence", 2);
+  EXPECT_EQ(at("star_award_01.wav") - lastCount, 9 - 1);
+  EXPECT_EQ(at("star_award_02.wav") - at("star_award_01.wav"), 18 - 1);
+  EXPECT_EQ(at("star_award_03.wav") - at("star_award_01.wav"), 36 - 1);
+  EXPECT_EQ(at("main_menu_edit4_40pc.mp3") - at("star_award_03.wav"), 9 - 1);
+}
+
 TEST(LevelComplete, LeavingDuringTheCountSilencesIt) {
   MenuGame game(startingIn(stroll));
   game.run("until screen 9; wait 64");

@@ -1,4 +1,6 @@
+#include "screens/menuCatalogue.h"
 #include "support/menuGame.h"
+#include "support/seeingRenderer.h"
 
 namespace dravel {
 namespace {
@@ -15,6 +17,67 @@ std::optional<int> enter(MenuGame& game, Place level) {
   game.tap(level);
   game.wait(45);
   return game.screen() == State::game ? std::optional(game.levelNumber()) : std::nullopt;
+}
+
+constexpr Place level3{0.5, 0.5, {0, -87}};
+
+// What a player reads at each of the five places of the page on show: the level's number or "L" for a lock,
+// then its three star places, "*" for a star and "." for none.
+std::vector<std::string> pageSeen(MenuGame& game, SeeingRenderer& eyes) {
+  const Services& services = game.services();
+  const MenuCatalogue menu(services);
+  const auto [width, height] = sizeInUnits(services.graphics, menu.level_btn.normal);
+  const std::vector<SeeingRenderer::Seen> seen = eyes.look(game);
+
+  std::vector<std::string> places;
+  for (const Place place : {level1, level2, level3, level4, level5}) {
+    const Point middle = services.graphics.at(place.xShare, place.yShare) + place.offset;
+    std::string button = "no button", mark = "?", stars = "...";
+    for (const auto& picture : seen) {
+      const Point from = picture.centre - middle;
+      if (std::abs(from.x) > width / 2 || std::abs(from.y) > height / 2) continue;
+      if (SeeingRenderer::shows(picture, menu.level_btn.normal)) button = "";
+      if (SeeingRenderer::shows(picture, menu.lock_icon)) mark = "L";
+      for (const char digit : std::string_view("12345"))
+        if (SeeingRenderer::shows(picture, *services.graphics.font1, std::string(1, digit))) mark = digit;
+      if (SeeingRenderer::shows(picture, menu.level_star_small_icon))
+        stars.at(std::lround((from.x + width / 5) / (width / 7))) = '*';
+    }
+    places.push_back(button + mark + stars);
+  }
+  return places;
+}
+
+TEST(LevelSelect, EachPageShowsItsLevelsLocksAndBestStars) {
+  using Pages = std::array<std::vector<std::string>, 3>;
+  const std::vector<std::string> allLocked(5, "L...");
+  const struct {
+    int open;
+    Profile::PerLevel stars;
+    Pages pages;
+  } cases[] = {
+      {1, {}, {{{"1...", "L...", "L...", "L...", "L..."}, allLocked, allLocked}}},
+      {7,
+       {3, 2, 1, 3, 3, 0, 2},
+       {{{"1***", "2**.", "3*..", "4***", "5***"}, {"1...", "2**.", "L...", "L...", "L..."}, allLocked}}},
+      {15,
+       {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1, 2, 3, 2, 1},
+       {{{"1***", "2***", "3***", "4***", "5***"},
+         {"1***", "2***", "3***", "4***", "5***"},
+         {"1*..", "2**.", "3***", "4**.", "5*.."}}}},
+  };
+  for (const auto& [open, stars, pages] : cases) {
+    SeeingRenderer eyes;
+    TestSetup setup = withLevelsOpen(open);
+    setup.profile->levelStars = stars;
+    setup.renderer = &eyes;
+    MenuGame game(setup);
+    game.openLevelSelect();
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0) game.press(nextChapter);
+      EXPECT_EQ(pageSeen(game, eyes), pages.at(page)) << open << " open, on page " << page + 1;
+    }
+  }
 }
 
 TEST(LevelSelect, OnlyOpenLevelsCanBeEntered) {
