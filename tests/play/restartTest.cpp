@@ -1,6 +1,7 @@
 // A room tried again, after a death or from the pause menu, is as it was when the hero came in.
 #include "support/seeingRenderer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace dravel {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr Point pauseButton{528, 290};
 constexpr Point retryButton{369, 160};
+constexpr Point backButton{51, 282};
 
 // Vaultrok runs down the crawlet, or butts the ceiling out from under Gravok, and then runs off the ledge.
 const RoomMap crawletOnTheLedge{{10, "  S v          c"}, {11, " #################"}};
@@ -58,6 +60,21 @@ TEST(Restart, BringsBackTheFoesKilledAndTheBlocksBrokenInTheFailedAttempt) {
     game.run("until kills 1 300; wait 30"); // as in the first attempt
     EXPECT_EQ(game["walls"], walls);
   }
+}
+
+// A crawlet's death stands still under the pause menu, and it has gone when the game goes on.
+TEST(Pause, HoldsACrawletsDeathUntilThePauseIsOver) {
+  SeeingRenderer eyes;
+  TestGame game = TestGame::inRooms({crawletOnTheLedge}, {.renderer = &eyes});
+  const auto crawlets = [&] { return foesAndBlocksSeen(eyes, game)["Character_crawlet.png"]; };
+  game.run("until kills 1 300");
+  game.run(fmt::format("tap {} {}; wait 2", pauseButton.x - 284, pauseButton.y - 160));
+  ASSERT_EQ(game["playState"], 3);
+  game.wait(60);
+  EXPECT_EQ(crawlets(), 1);
+  game.press(backButton);
+  EXPECT_EQ(game["playState"], 1);
+  EXPECT_EQ(crawlets(), 0);
 }
 
 } // namespace
