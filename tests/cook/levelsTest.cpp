@@ -18,8 +18,9 @@ std::string room(int number, std::vector<std::string> rows, const std::string& d
   return text + dressing + '\n';
 }
 
-std::vector<RoomLayers> cooked(const std::string& map) {
-  const std::string table = "grass floor 3 4 1 1 100\ntree floor 0 10 2 3 0\nrock buried 1 0 1 1 100";
+std::vector<RoomLayers> cooked(const std::string& map, const std::string& morePieces = "") {
+  const std::string table =
+      "grass floor 3 4 1 1 100\ntree floor 0 10 2 3 0\nrock buried 1 0 1 1 100\n" + morePieces;
   return cookLevel(parseLevelMap("1-1.map", map), parsePieceTable("pieces", table), 1);
 }
 
@@ -61,6 +62,20 @@ TEST(Levels, DressingAvoidsGatesAndItemsAndKeepsTheWallBehindIt) {
   for (const Cell cell : wholeRoom.cells())
     EXPECT_EQ(layers.platforms[cell] == clearBlock, layers.backgrounds[cell] == 1);
   EXPECT_EQ((layers.platforms[{20, 19}]), clearBlock);
+}
+
+TEST(Levels, AFenceEndsInAPostWhereverItStopsInTheOpen) {
+  const std::string posts = "postTop air 12 12 1 1 0\npostTopBuilt air 14 12 1 1 0\npostFoot air 15 12 1 1 0";
+  const int top = 12 * 16 + 12, topOnWall = top + 2, foot = top + 3;
+  const RoomLayers layers =
+      cooked(room(1, {"..........!", "...!......!.....!", "...!.............", ".SE!....."},
+                  "wall built 15 10 to 18 14"),
+             posts)[0];
+  // On the floor, in mid-air, and in front of a wall.
+  EXPECT_EQ((layers.backgrounds[{4, 13}]), top);
+  EXPECT_EQ(codes(layers.backgrounds, {{11, 12}, {11, 15}}), (std::vector{top, 0, 0, foot}));
+  EXPECT_EQ((layers.backgrounds[{17, 13}]), topOnWall);
+  EXPECT_EQ((layers.backgrounds[{17, 15}]), foot);
 }
 
 TEST(Levels, RefusesFaultyMapsAndSaysWhere) {

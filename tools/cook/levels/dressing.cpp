@@ -28,6 +28,7 @@ public:
     for (const Order& order : room_.walls) markWall(order);
     for (const Cell cell : wholeRoom.cells()) tiles_[cell] = backWall(cell);
     for (const Order& order : room_.pieces) put(order, pieces);
+    for (const Cell cell : wholeRoom.cells()) postFence(cell, pieces);
     for (const Cell cell : wholeRoom.cells()) keepClear(cell);
     for (const Piece& piece : pieces) scatter(piece);
     return tiles_;
@@ -96,6 +97,20 @@ private:
       if (suitsWalls(piece)) tiles_[cell] += shiftOnto(walls_[cell]);
       if (piece.habitat == Habitat::buried) blocks_[cell] = clearBlock;
       taken_[cell] = true;
+    }
+  }
+
+  // A fence that stops short of a block ends in a post, drawn in the open cell beyond it.
+  void postFence(Cell cell, const std::vector<Piece>& pieces) {
+    if (room_.at(cell) != Mark::electric) return;
+    for (const auto& [end, name] :
+         {std::pair{cell.above(), "postTop"}, std::pair{cell.below(), "postFoot"}}) {
+      if (!end.inRoom() || room_.at(end) != Mark::empty) continue;
+      const std::string kind = std::string(name) + (walls_[end] == Wall::rough   ? "Rough"
+                                                    : walls_[end] == Wall::built ? "Built"
+                                                                                 : "");
+      const auto post = std::ranges::find(pieces, kind, &Piece::name);
+      if (post != pieces.end()) stamp(*post, post->areaAt(end));
     }
   }
 
