@@ -183,7 +183,9 @@ TEST_F(FrameLoopTest, ALoopIsStartedOnceAndTheSwitchesSilence) {
   EXPECT_EQ(game.audio().playingMusic(), "");
   EXPECT_EQ(game.audio().playingEffects(), 0);
   audio.toggleMusic();
-  EXPECT_THAT(game.takeEvents(), ElementsAre(HasSubstr("draw_loop"), HasSubstr("main_menu")));
+  EXPECT_THAT(game.takeEvents(),
+              ElementsAre("sound audio/sfx/draw_loop.wav", "stop audio/music/chapter2_edit_40pc_vol.mp3",
+                          "stop audio/sfx/draw_loop.wav", HasSubstr("main_menu")));
 }
 
 TEST(TextImages, HangFromFourteenUnitsAboveTheirPosition) {

@@ -30,7 +30,7 @@ const RoomMap cliff{{10, "  S  o                  F"}, {11, " #######           
 std::vector<std::string> reportsOf(TestGame& game) {
   auto events = game.takeEvents();
   std::erase_if(events, [](const std::string& event) {
-    return event.starts_with("sound") || event.starts_with("music");
+    return event.starts_with("sound") || event.starts_with("music") || event.starts_with("stop");
   });
   return events;
 }

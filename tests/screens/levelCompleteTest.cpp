@@ -121,7 +121,9 @@ TEST(LevelComplete, LeavingDuringTheCountSilencesIt) {
   game.wait(400);
 
   EXPECT_EQ(game.audio().playingEffects(), 0);
-  EXPECT_THAT(game.takeEvents(), Contains(testing::ContainsRegex("number_count|star_award")).Times(0));
+  const auto events = game.takeEvents();
+  EXPECT_THAT(events, Contains("stop audio/sfx/number_countup_loop.wav"));
+  EXPECT_THAT(events, Contains(testing::ContainsRegex("sound .*(number_count|star_award)")).Times(0));
 }
 
 } // namespace

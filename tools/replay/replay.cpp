@@ -59,7 +59,10 @@ Replay::Replay(const ReplayOptions& options, const ReplayHost& host)
 }
 
 EventSink Replay::eventSink() {
-  return [this](const std::string& event) { events_.push_back(event); };
+  return [this](const std::string& event) {
+    events_.push_back(event);
+    if (onEvent) onEvent(event);
+  };
 }
 
 void Replay::runLine(std::string_view line) {

@@ -51,6 +51,8 @@ public:
   std::string state();
   // The outward calls since they were last taken.
   std::vector<std::string> takeEvents() { return std::exchange(events_, {}); }
+  // Is also told of each outward call as it is made, while the frame it is made in is on.
+  EventSink onEvent;
 
   App& app() { return app_; }
   Stage& stage() { return stage_; }

@@ -23,6 +23,18 @@ bool ScriptedAudio::playStream(const SoundFile& file, bool loop) {
   return true;
 }
 
+// Only a sound that plays is told of as stopped.
+void ScriptedAudio::stopStream() {
+  if (isStreamPlaying()) report_("stop " + music_);
+  musicEnds_ = 0;
+}
+
+void ScriptedAudio::stopEffect(int id) {
+  double& end = effectEnds_.at(id - 1);
+  if (stage_.clock() < end) report_("stop " + effectNames_.at(id - 1));
+  end = 0;
+}
+
 bool ScriptedAudio::loadEffect(const SoundFile& file) {
   const auto [length, isNew] = lengths_.try_emplace(file.name);
   if (isNew) length->second = lengthOf_(file.path);
@@ -35,6 +47,7 @@ std::optional<int> ScriptedAudio::playEffect(const std::string& name, bool loop)
       std::ranges::find_if(effectEnds_, [this](double end) { return end <= stage_.clock(); });
   if (channel == effectEnds_.end()) return std::nullopt;
   *channel = endOf(name, loop);
+  effectNames_.at(channel - effectEnds_.begin()) = name;
   return static_cast<int>(channel - effectEnds_.begin()) + 1;
 }
 

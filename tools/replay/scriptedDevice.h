@@ -21,12 +21,12 @@ public:
   int playingEffects() const;
 
   bool playStream(const SoundFile& file, bool loop) override;
-  void stopStream() override { musicEnds_ = 0; }
+  void stopStream() override;
   bool isStreamPlaying() const override { return stage_.clock() < musicEnds_; }
   bool loadEffect(const SoundFile& file) override;
   void unloadEffect(const std::string& /*name*/) override {}
   std::optional<int> playEffect(const std::string& name, bool loop) override;
-  void stopEffect(int id) override { effectEnds_.at(id - 1) = 0; }
+  void stopEffect(int id) override;
 
 private:
   double endOf(const std::string& name, bool loop) const;
@@ -38,6 +38,7 @@ private:
   std::string music_;
   double musicEnds_ = 0;
   std::array<double, channelCount> effectEnds_{};
+  std::array<std::string, channelCount> effectNames_;
 };
 
 class ScriptedBrowser final : public Browser {

@@ -1,0 +1,205 @@
+// What the player hears while each level is solved: the sounds the game asks for, in the frames it asks for
+// them, summed by the game's own mixer.
+#include "frame/sounds.h"
+#include "platform/sdlAudio.h"
+#include "support/solutions.h"
+#include "support/testGame.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace dravel {
+namespace {
+
+constexpr std::size_t framesPerStep = SoundMixer::rate / 30;
+constexpr std::size_t millisecond = SoundMixer::rate / 1000;
+const float fullScaleLess1dB = std::pow(10.0F, -1.0F / 20);
+const float minus60dB = 1e-3F;
+
+double decibels(double level) { return 20 * std::log10(std::max(level, 1e-12)); }
+
+struct Call {
+  long frame;
+  std::string what; // as the replay tells it: "sound FILE", "music FILE" or "stop FILE"
+};
+
+// The sound calls from the start of a level to a little way into the next, past the score's count-up.
+std::vector<Call> callsWhileSolving(const LevelChoice& level) {
+  TestGame game({.level = level});
+  std::vector<Call> calls{
+      {game.stage().frame(),
+       "music " + std::string(sounds::musicGame.at(level.currentChapter - 1).path) + ".mp3"}};
+  game.onEvent = [&](const std::string& event) {
+    if (event.starts_with("sound ") || event.starts_with("music ") || event.starts_with("stop "))
+      calls.push_back({game.stage().frame(), event});
+  };
+  for (const std::string& command : solutionOf(level, game.services().graphics.textureScalar))
+    game.runLine(command);
+  game.run("wait 300; tap 204 -122; wait 60");
+  return calls;
+}
+
+bool loops(std::string_view file) {
+  std::vector<std::string_view> looped{sounds::musicMenuLoop.path, sounds::sfxGameDrawLoop.path,
+                                       sounds::numberCountupLoop.path, sounds::numberCountdownLoop.path};
+  for (const auto music : sounds::musicGame) looped.push_back(music.path);
+  return std::ranges::any_of(looped, [&](std::string_view path) { return file.starts_with(path); });
+}
+
+// Hands the calls to a mixer as the sound device would, each at its frame, and records the sum.
+class Hearing {
+public:
+  explicit Hearing(const Resources& resources) : resources_(resources) {}
+
+  std::vector<float> hear(std::span<const Call> calls, long from, long until) {
+    SoundMixer mixer;
+    std::map<std::string, int> effects;
+    std::string music;
+    std::vector<float> heard;
+    const auto renderTo = [&](long frame) {
+      const auto end = static_cast<std::size_t>(frame - from) * framesPerStep * 2;
+      if (end <= heard.size()) return;
+      const std::size_t done = heard.size();
+      heard.resize(end);
+      mixer.render(std::span(heard).subspan(done));
+    };
+    for (const auto& [frame, what] : calls) {
+      renderTo(frame);
+      const std::string file = what.substr(what.find(' ') + 1);
+      if (what.starts_with("music ")) {
+        mixer.playMusic(soundOf(file), loops(file));
+        music = file;
+      } else if (what.starts_with("sound ")) {
+        if (const auto id = mixer.playEffect(soundOf(file), loops(file))) effects[file] = *id;
+      } else if (file == music) {
+        mixer.stopMusic();
+      } else if (effects.contains(file)) {
+        mixer.stopEffect(effects.at(file));
+      }
+    }
+    renderTo(until);
+    deepestLimit = mixer.deepestLimit();
+    return heard;
+  }
+
+  float deepestLimit = 1;
+
+private:
+  SharedSound soundOf(const std::string& file) {
+    auto& sound = sounds_[file];
+    if (!sound) sound = device_->decode(resources_.find(file).value());
+    if (!sound) throw std::runtime_error("cannot decode " + file);
+    return sound;
+  }
+
+  const Resources& resources_;
+  std::unique_ptr<SdlAudio> device_ = SdlAudio::unheard();
+  std::map<std::string, SharedSound> sounds_;
+};
+
+// How far the wave jumps from one sample to the next within a millisecond from `at` on, either way.
+float largestJump(std::span<const float> heard, std::size_t at) {
+  float largest = 0;
+  for (std::size_t sample = at; sample < at + 2 * millisecond && sample < heard.size(); ++sample) {
+    const float before = sample >= 2 ? heard[sample - 2] : 0;
+    largest = std::max(largest, std::abs(heard[sample] - before));
+  }
+  return largest;
+}
+
+// A sound that the game starts, with when it is stopped, if it is.
+struct Played {
+  std::string file;
+  std::vector<Call> calls;
+  bool isStopped = false;
+};
+
+std::vector<Played> eachSoundOf(std::span<const Call> calls) {
+  std::vector<Played> played;
+  std::map<std::string, std::size_t> open;
+  std::optional<std::size_t> music;
+  for (const Call& call : calls) {
+    const std::string file = call.what.substr(call.what.find(' ') + 1);
+    const auto close = [&](std::size_t which, const std::string& how) {
+      played[which].calls.push_back({call.frame, "stop " + how});
+      played[which].isStopped = true;
+    };
+    if (call.what.starts_with("music ")) {
+      if (music) close(*music, played[*music].file);
+      music = played.size();
+      played.push_back({file, {call}});
+    } else if (call.what.starts_with("sound ")) {
+      open[file] = played.size();
+      played.push_back({file, {call}});
+    } else if (music && played[*music].file == file) {
+      close(*std::exchange(music, std::nullopt), file);
+    } else if (open.contains(file)) {
+      close(open.at(file), file);
+      open.erase(file);
+    }
+  }
+  return played;
+}
+
+class SoundMix : public testing::TestWithParam<LevelChoice> {};
+
+TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
+  const auto calls = callsWhileSolving(GetParam());
+  const TestGame bench;
+  Hearing hearing(bench.resources());
+  const long end = calls.back().frame + 90;
+  const auto heard = hearing.hear(calls, 0, end);
+
+  const auto loudest = std::ranges::max_element(heard, {}, [](float sample) { return std::abs(sample); });
+  EXPECT_LT(std::abs(*loudest), fullScaleLess1dB)
+      << decibels(*loudest) << " dBFS at frame " << (loudest - heard.begin()) / 2 / framesPerStep;
+  EXPECT_GT(decibels(hearing.deepestLimit), -3) << "the levels leave the limiter more than the odd peak";
+
+  // Each sound alone, coming out of the limiter's short delay.
+  constexpr std::size_t delay = Limiter::lookahead * 2;
+  for (const auto& [file, soundCalls, isStopped] : eachSoundOf(calls)) {
+    const long start = soundCalls[0].frame;
+    const bool fadesIn = loops(file) || file.starts_with("audio/music/");
+    if (!fadesIn && !isStopped) continue;
+    SCOPED_TRACE(file + " from frame " + std::to_string(start));
+    const long stop = isStopped ? soundCalls[1].frame : start + 1;
+    const auto alone = hearing.hear(soundCalls, start, stop + 5);
+    if (fadesIn)
+      EXPECT_LT(largestJump(alone, delay), minus60dB)
+          << "at the start: " << decibels(largestJump(alone, delay)) << " dBFS";
+    if (!isStopped) continue;
+    const auto last = std::find_if(alone.rbegin(), alone.rend(), [](float sample) { return sample != 0; });
+    ASSERT_NE(last, alone.rend());
+    const std::size_t fadedAt = alone.size() - (last - alone.rbegin());
+    const std::size_t lastMillisecond = fadedAt - std::min(fadedAt, 2 * millisecond);
+    EXPECT_LT(largestJump(alone, lastMillisecond), minus60dB)
+        << "at the stop: " << decibels(largestJump(alone, lastMillisecond)) << " dBFS";
+    EXPECT_LE(fadedAt,
+              delay + (static_cast<std::size_t>(stop - start) * framesPerStep + SoundMixer::fadeOut) * 2)
+        << "it fades out within its fade";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, SoundMix, testing::ValuesIn(everyLevel()), [](const auto& level) {
+  return std::to_string(level.param.currentChapter) + "_" + std::to_string(level.param.currentLevel);
+});
+
+TEST(SoundMixer, CopiesOfAnEffectInOneFrameSoundAsOne) {
+  const auto pickup = std::make_shared<DecodedSound>();
+  for (int frame = 0; frame < SoundMixer::rate / 10; ++frame)
+    pickup->samples.insert(pickup->samples.end(), 2, 0.5F * static_cast<float>(std::sin(frame * 0.05)));
+  const auto hear = [&](int copies) {
+    SoundMixer mixer;
+    std::vector<float> heard(SoundMixer::rate / 5 * 2);
+    for (int copy = 0; copy < copies; ++copy) mixer.playEffect(pickup, false);
+    mixer.render(std::span(heard).first(framesPerStep * 2));
+    mixer.playEffect(pickup, false); // a frame later is still together
+    mixer.render(std::span(heard).subspan(framesPerStep * 2));
+    return heard;
+  };
+  EXPECT_EQ(hear(3), hear(1));
+}
+
+} // namespace
+} // namespace dravel
