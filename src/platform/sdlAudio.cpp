@@ -54,7 +54,7 @@ bool SoundMixer::Voice::isOver() const {
 }
 
 float SoundMixer::Voice::gain() const {
-  float gain = volume * ease(played, fadeIn);
+  float gain = volume * ease(played, SoundMixer::fadeIn);
   if (stoppedAt) gain *= 1 - ease(played - *stoppedAt, SoundMixer::fadeOut);
   return gain;
 }
@@ -74,7 +74,7 @@ void SoundMixer::playMusic(SharedSound sound, bool loop) {
     if (!music_->stoppedAt) music_->stoppedAt = music_->played;
     fading_.push_back(*std::move(music_));
   }
-  music_ = Voice{std::move(sound), loop, musicVolume, fadeIn};
+  music_ = Voice{std::move(sound), loop, musicVolume};
 }
 
 void SoundMixer::stopMusic() {
@@ -100,7 +100,7 @@ std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
   const auto free =
       std::ranges::find_if(effects_, [](const auto& effect) { return !effect || effect->isOver(); });
   if (free == effects_.end()) return std::nullopt;
-  *free = Voice{std::move(sound), loop, effectVolume, loop ? fadeIn : attack};
+  *free = Voice{std::move(sound), loop, effectVolume};
   return static_cast<int>(free - effects_.begin()) + 1;
 }
 

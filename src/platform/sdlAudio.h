@@ -67,11 +67,10 @@ public:
   static constexpr int rate = 44100;
   static constexpr float musicVolume = 0.5F;
   static constexpr float effectVolume = 0.5F;
-  // Music and loops begin with the sound already going, so they fade in; a stop always fades out.
+  // Every start and stop is a fade, short enough not to blunt a hit and long enough that no step is left:
+  // music and loops begin with the sound already going, and a stop comes wherever the wave is.
   static constexpr std::size_t fadeIn = rate * 15 / 1000;
   static constexpr std::size_t fadeOut = rate * 25 / 1000;
-  // Effects come up a little even when they begin in silence, so that none starts with a jump.
-  static constexpr std::size_t attack = rate * 3 / 1000;
   // A copy of an effect started this soon after the last one plays as that one: three pickups in a frame are
   // one sound, not three times as loud.
   static constexpr std::size_t together = rate * 50 / 1000;
@@ -94,7 +93,6 @@ private:
     SharedSound sound;
     bool loop;
     float volume;
-    std::size_t fadeIn;
     std::size_t position = 0; // into the sound
     std::size_t played = 0;   // frames since the start
     std::optional<std::size_t> stoppedAt;

@@ -160,14 +160,11 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
   constexpr std::size_t delay = Limiter::lookahead * 2;
   for (const auto& [file, soundCalls, isStopped] : eachSoundOf(calls)) {
     const long start = soundCalls[0].frame;
-    const bool fadesIn = loops(file) || file.starts_with("audio/music/");
-    if (!fadesIn && !isStopped) continue;
     SCOPED_TRACE(file + " from frame " + std::to_string(start));
     const long stop = isStopped ? soundCalls[1].frame : start + 1;
     const auto alone = hearing.hear(soundCalls, start, stop + 5);
-    if (fadesIn)
-      EXPECT_LT(largestJump(alone, delay), minus60dB)
-          << "at the start: " << decibels(largestJump(alone, delay)) << " dBFS";
+    EXPECT_LT(largestJump(alone, delay), minus60dB)
+        << "at the start: " << decibels(largestJump(alone, delay)) << " dBFS";
     if (!isStopped) continue;
     const auto last = std::find_if(alone.rbegin(), alone.rend(), [](float sample) { return sample != 0; });
     ASSERT_NE(last, alone.rend());
