@@ -1,5 +1,7 @@
 // The cooked music and effects, heard through the decoder that the game uses.
 
+#include "loudness.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -41,6 +43,26 @@ float sharpestBend(Samples samples) {
   return sharpest;
 }
 
+// Where a sound is first heard.
+std::size_t onset(Samples samples) {
+  const auto first = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.01F; });
+  return static_cast<std::size_t>(first - samples.begin());
+}
+
+// How alike two waves are, lined up where each is first heard: 1 for the same wave at any level.
+double likeness(Samples one, Samples other) {
+  one = one.subspan(onset(one));
+  other = other.subspan(onset(other));
+  const std::size_t length = std::min({one.size(), other.size(), std::size_t{2 * rate}});
+  double both = 0, oneEnergy = 1e-12, otherEnergy = 1e-12;
+  for (std::size_t i = 0; i < length; ++i) {
+    both += one[i] * other[i];
+    oneEnergy += one[i] * one[i];
+    otherEnergy += other[i] * other[i];
+  }
+  return both / std::sqrt(oneEnergy * otherEnergy);
+}
+
 class CookedSounds : public testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -73,10 +95,11 @@ protected:
 };
 
 TEST_F(CookedSounds, NoneIsFaintClippedCutOffOrACopy) {
-  std::set<std::vector<float>> heard;
+  for (auto one = sounds.begin(); one != sounds.end(); ++one)
+    for (auto other = std::next(one); other != sounds.end(); ++other)
+      EXPECT_LT(std::abs(likeness(one->second, other->second)), 0.8) << one->first << " and " << other->first;
   for (const auto& [name, samples] : sounds) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(heard.insert(samples).second);
     EXPECT_NEAR(loudestMoment(samples), -16, 8);
     const auto [lowest, highest] = std::ranges::minmax(samples);
     EXPECT_LT(std::max(-lowest, highest), 0.8);
@@ -100,6 +123,15 @@ TEST_F(CookedSounds, LoopsKeepTimeAndMeetWithoutAClick) {
       EXPECT_LT(decibels(loop), -24) << "music lies under the effects";
     }
   }
+}
+
+TEST_F(CookedSounds, TheJinglesAreEquallyLoud) {
+  std::map<double, std::string> jingles;
+  for (const auto& [name, samples] : sounds)
+    if (name.ends_with(".mp3") && !loops.contains(name)) jingles.emplace(loudness(samples, rate), name);
+  ASSERT_EQ(jingles.size(), 7);
+  EXPECT_LT(jingles.rbegin()->first - jingles.begin()->first, 1)
+      << jingles.begin()->second << " and " << jingles.rbegin()->second;
 }
 
 } // namespace

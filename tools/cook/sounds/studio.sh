@@ -1,9 +1,9 @@
-# What cookMusic.sh and cookEffect.sh share. Both take: SOUND_FONT SOURCE OUTPUT.
+# What cookMusic.sh and cookEffect.sh share. Both take: SOUND_FONT SOURCE OUTPUT LOUDNESS_TOOL.
 
 set -euo pipefail
 export LC_ALL=C
 
-soundFont=$1 source=$2 output=$3
+soundFont=$1 source=$2 output=$3 loudnessTool=$4
 rate=44100
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,13 +42,17 @@ wrap() {
 # finish IN OUT: ends a sound that plays once where it has died away.
 finish() { sox "$1" "$2" norm -3 reverse silence 1 1s -56d fade h 0.03 reverse fade h 0.001; }
 
-# master IN OUT MEASURE DB: writes 16 bits with a line of `sox stats` brought to that level, or as near
-# as leaves the peaks 3 dB of room.
+# master IN OUT MEASURE DB: writes 16 bits with a line of `sox stats`, or LUFS as heard in mono, brought to
+# that level, or as near as leaves the peaks 3 dB of room.
 master() {
   local gain most
-  # Deep bass counts for little, as it does to the ear. Stats skips a quarter second while it settles.
-  gain=$(sox "$1" -n highpass -1 150 pad 0.3 stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
-    $0 ~ measure { print wanted - $4 }')
+  if [[ $3 == LUFS ]]; then
+    gain=$(calc "$4 - $(sox "$1" -t f32 -c 1 - | "$loudnessTool" $rate)")
+  else
+    # Deep bass counts for little, as it does to the ear. Stats skips a quarter second while it settles.
+    gain=$(sox "$1" -n highpass -1 150 pad 0.3 stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
+      $0 ~ measure { print wanted - $4 }')
+  fi
   most=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print -3 - $4 }')
   sox "$1" -b 16 "$2" gain "$(calc "($gain < $most ? $gain : $most)")"
 }
