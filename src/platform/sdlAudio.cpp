@@ -9,7 +9,7 @@ namespace dravel {
 namespace {
 
 constexpr int bufferFrames = 1024;
-constexpr std::size_t musicKept = 3;
+constexpr std::size_t musicKept = 2;
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 

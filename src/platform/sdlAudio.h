@@ -141,7 +141,8 @@ private:
   bool isOpen_;
   mutable SoundMixer mixer_;
   std::map<std::string, SharedSound> effects_;
-  // The last few tracks, as decoding a long one takes a moment: a room's restart picks its loop up from here.
+  // The last two tracks, as decoding a long one takes a moment: after the death sting, the room's restart
+  // picks its loop up from here.
   std::list<std::pair<std::string, SharedSound>> music_;
 };
 

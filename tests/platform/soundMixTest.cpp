@@ -198,5 +198,23 @@ TEST(SoundMixer, CopiesOfAnEffectInOneFrameSoundAsOne) {
   EXPECT_EQ(hear(3), hear(1));
 }
 
+TEST(Limiter, MeetsASuddenPeakAlreadyTurnedDownAndLetsGoAfter) {
+  Limiter limiter;
+  std::vector<float> heard;
+  const auto feed = [&](float level, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const float sample = level * static_cast<float>(std::sin(frame * 0.3));
+      heard.push_back(limiter.process({sample, -sample})[0]);
+    }
+  };
+  feed(0.5F, SoundMixer::rate / 10);
+  feed(2, SoundMixer::rate / 100);
+  feed(0.5F, SoundMixer::rate);
+  EXPECT_LE(std::ranges::max(heard, {}, [](float sample) { return std::abs(sample); }), Limiter::ceiling);
+  EXPECT_LT(decibels(limiter.deepest()), -7);
+  const auto last = std::span(heard).last(SoundMixer::rate / 10);
+  EXPECT_NEAR(std::ranges::max(last), 0.5, 0.01) << "back to its own level";
+}
+
 } // namespace
 } // namespace dravel
