@@ -83,7 +83,7 @@ TEST(LevelComplete, RestsTwoSecondsBeforeEachCountAndAwardsTheStarsInTurn) {
   for (int frame = 1; frame <= 400; ++frame) {
     game.wait(1);
     for (const std::string& event : game.takeEvents())
-      heard[event.substr(event.find_last_of('/') + 1)].push_back(frame);
+      if (!event.starts_with("stop ")) heard[event.substr(event.find_last_of('/') + 1)].push_back(frame);
     if (game.audio().playingEffects() < playing && heard["star_award_01.wav"].empty())
       heard["silence"].push_back(frame);
     playing = game.audio().playingEffects();
