@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <ctime>
 #include <iostream>
 
@@ -45,6 +46,9 @@ void play(const DeviceOptions& options) {
 
 int main(int argc, char** argv) try {
   using namespace dravel;
+  // A write past the user's file-size limit then fails as on a full disk, which the game is ready for,
+  // instead of killing it.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App commandLine("Dravel: the hero runs by himself, and you draw the way.", "dravel");
   commandLine.set_version_flag("--version", "Dravel " + std::string(settings::version));
   DeviceOptions options{.language = userLanguage()};

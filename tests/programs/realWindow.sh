@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Plays the real window with the mouse, on a virtual display. Usage: xvfb-run realWindow.sh BUILD_FOLDER
+# Plays the real window with the mouse, on a virtual display. Usage: xvfb-run realWindow.sh BUILD_FOLDER [LIMIT]
 # It follows the game by its debug log, and presses again until something happens, so a slow machine only takes longer.
+# With a file-size limit, in the blocks of `ulimit -f`, small enough that no room picture fits, the game plays on as
+# it does on a full disk.
 set -euo pipefail
 build=$1
+limit=${2:-unlimited}
 scratch=$(mktemp -d)
 log=$scratch/log
-SDL_AUDIODRIVER=dummy "$build/dravel" --verbose --language en --storage "$scratch" 2>"$log" &
+(ulimit -f "$limit" && SDL_AUDIODRIVER=dummy exec "$build/dravel" --verbose --language en --storage "$scratch") 2>"$log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dravel$')
@@ -45,3 +48,7 @@ keepTrying "achievement meters" drag 1 200 400 460 520
 kill -TERM $game
 wait $game
 grep -q "analytics off" "$log"
+if [[ $limit != unlimited && -n $(find "$scratch/rooms" -name '*.png') ]]; then
+  echo "FAILED: a room picture was written under a limit of $limit blocks" >&2
+  exit 1
+fi
