@@ -1,6 +1,8 @@
 // Reading and replacing whole files.
 #pragma once
 
+#include "engine/geometry.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +19,13 @@ enum class Durability {
   precious, // must survive a power cut
 };
 
-// Writes beside the file and renames, so that a kill or a full disk leaves the old content whole.
-// Makes the folder if need be. Returns false, with nothing changed, when it cannot.
+// Writes a draft of its own beside the file and renames it, so that a kill, a full disk or another game
+// writing the same file leaves the old content or a new one whole. Makes the folder if need be. Returns
+// false, with nothing changed, when it cannot.
 bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
+
+// The width and height in the header of a PNG file, read without decoding the picture. Nothing for a file
+// that does not begin as a PNG does.
+std::optional<Size> pngSize(const std::filesystem::path& path);
 
 } // namespace dravel

@@ -4,6 +4,8 @@
 #include "engine/text.h"
 #include "frame/utils.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 namespace dravel {
@@ -36,6 +38,19 @@ std::vector<Field> fieldsOf(Profile& profile) {
   return fields;
 }
 
+// The next save writes nothing for a level that is not open, so a levels-unlocked value that cannot be read
+// would lose every level after the first. The levels open are those after the last one finished, as
+// finishing each in turn would have opened them.
+void reopenFinishedLevels(Profile& profile) {
+  for (Profile::Count number = constants::totalNumberLevels; number > 0; --number) {
+    if (profile.levelStars.at(number - 1) > 0 || profile.levelScores.at(number - 1) > 0) {
+      profile.numberLevelsUnlocked = std::min<Profile::Count>(number + 1, constants::totalNumberLevels);
+      break;
+    }
+  }
+  profile.numberChaptersUnlocked = (profile.numberLevelsUnlocked - 1) / constants::numberLevels + 1;
+}
+
 } // namespace
 
 std::string formatSaveGame(const Profile& profile) {
@@ -52,18 +67,28 @@ Profile parseSaveGame(std::string_view text) {
   Profile profile;
   const auto fields = fieldsOf(profile);
   const auto pieces = stringSplit(text, separator);
+  bool levelsUnlockedRead = false;
   for (std::size_t index = 0; index < std::min(fields.size(), pieces.size()); ++index) {
     const auto words = splitWords(pieces[index]);
     const auto number = words.size() == 1 ? parseNumber<double>(words.front()) : std::nullopt;
     const auto& [value, least, most] = fields[index];
     if (number && *number == std::floor(*number) && *number >= static_cast<double>(least) &&
-        *number <= static_cast<double>(most))
+        *number <= static_cast<double>(most)) {
       *value = static_cast<Profile::Count>(*number);
+      levelsUnlockedRead |= value == &profile.numberLevelsUnlocked;
+    }
   }
+  if (!levelsUnlockedRead) reopenFinishedLevels(profile);
   return profile;
 }
 
 Profile SaveFile::loadGame() const {
+  // The folder is made at the first save, but a file in its way is better told of now than then.
+  std::error_code error;
+  auto folder = path_.parent_path();
+  while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    log_.warn(fmt::format("{}: not a folder, so nothing can be saved", path_.parent_path().string()));
   if (const auto text = readFile(path_)) return parseSaveGame(*text);
   log_.debugPrint("CREATING NEW GAME HERE");
   return {};

@@ -9,8 +9,8 @@
 namespace dravel {
 
 std::string formatSaveGame(const Profile& profile);
-// A value that is missing or makes no sense for its field takes its new-game value. The others keep their
-// places.
+// A value that is missing or makes no sense for its field takes its new-game value, and the others keep their
+// places; but for the levels unlocked, which are then those after the last level finished.
 Profile parseSaveGame(std::string_view text);
 
 class SaveFile {
@@ -18,6 +18,7 @@ public:
   SaveFile(const std::filesystem::path& storage, const Log& log)
       : path_(storage / "savegame16.txt"), log_(log) {}
 
+  // Also says at once when the storage cannot be a folder.
   Profile loadGame() const;
   // Whatever happens meanwhile, the file is afterwards either the old one or the new one.
   void saveGame(const Profile& profile) const;

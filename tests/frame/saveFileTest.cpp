@@ -34,6 +34,36 @@ TEST(SaveGame, ABadValueTakesItsDefaultAndTheOthersKeepTheirPlaces) {
   EXPECT_EQ(parseSaveGame("2/n1/n3/n0/n0/n0/n0/n0/n4/n16/n4/n"), Profile{});
 }
 
+TEST(SaveGame, ADamagedLevelsUnlockedIsRebuiltFromTheLevelsFinished) {
+  Profile farOn;
+  for (int number = 1; number <= 13; ++number)
+    farOn.levelCompleted({(number - 1) / 5 + 1, (number - 1) % 5 + 1}, 1 + number % 3, 100 * number);
+  const auto damaged = [](const Profile& profile, const std::string& levels) {
+    const std::string saved = formatSaveGame(profile);
+    const auto pieces = stringSplit(saved, "/n");
+    std::string text;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+      text.append(index == 9 ? levels : pieces[index]).append("/n");
+    return text;
+  };
+  const Profile fromScoreOnly{
+      .numberChaptersUnlocked = 2, .numberLevelsUnlocked = 6, .levelScores = {10, 0, 0, 0, 20}};
+  const std::tuple<Profile, std::string, Profile::Count, Profile::Count> cases[] = {
+      {farOn, "99", 14, 3},      {farOn, "x", 14, 3},     {farOn, "0", 14, 3},
+      {fromScoreOnly, "", 6, 2}, {Profile{}, "16", 1, 1},
+  };
+  for (const auto& [profile, levels, unlocked, chapters] : cases) {
+    const Profile loaded = parseSaveGame(damaged(profile, levels));
+    EXPECT_EQ(loaded.numberLevelsUnlocked, unlocked) << levels;
+    EXPECT_EQ(loaded.numberChaptersUnlocked, chapters) << levels;
+    EXPECT_EQ(parseSaveGame(formatSaveGame(loaded)).levelStars, profile.levelStars)
+        << "nothing lost by saving";
+    EXPECT_EQ(parseSaveGame(formatSaveGame(loaded)).levelScores, profile.levelScores) << levels;
+  }
+  EXPECT_EQ(parseSaveGame(damaged(farOn, "3")).numberLevelsUnlocked, 3)
+      << "a sound value is taken as it stands";
+}
+
 TEST(Profile, KeepsTheBestAndOpensOnlyWhatComesNext) {
   Profile profile = veteran();
   EXPECT_EQ(profile.numberChaptersUnlocked, 2);
@@ -64,6 +94,45 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
 
   EXPECT_EQ(warnings.str(), "Could not open file for writing\n");
   EXPECT_EQ(file.loadGame(), veteran());
+}
+
+TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoSaveAndLeaveOneOrTheOtherWhole) {
+  const Profile other{.numberTarrins = 2};
+  file.saveGame(other);
+  std::vector<pid_t> savers;
+  for (const Profile& profile : {veteran(), other}) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int save = 0; save < 300; ++save) {
+        file.saveGame(profile);
+        if (!warnings.str().empty()) _exit(1);
+      }
+      _exit(0);
+    }
+    savers.push_back(saver);
+  }
+  for (int saving = 2, status = 0; saving > 0;) {
+    EXPECT_THAT(readFile(folder.path() / "savegame16.txt").value_or("none"),
+                testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran())));
+    for (const pid_t saver : savers) {
+      if (waitpid(saver, &status, WNOHANG) != saver) continue;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+      --saving;
+    }
+  }
+}
+
+TEST(SaveFile, AStorageThatCannotBeAFolderIsToldOfAtStartUp) {
+  const TemporaryFolder folder;
+  replaceFile(folder.path() / "plain", "", Durability::cache);
+  const std::pair<std::string, bool> cases[] = {
+      {"plain", true}, {"plain/deeper", true}, {"new/folder", false}};
+  for (const auto& [storage, told] : cases) {
+    const TestGame game({.storage = folder.path() / storage});
+    EXPECT_EQ(game.warnings.str().find(storage + ": not a folder") != std::string::npos, told)
+        << storage << ": " << game.warnings.str();
+  }
 }
 
 TEST_F(SaveFileTest, AKillWhileSavingLeavesTheOldFileOrTheNew) {
