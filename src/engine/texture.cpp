@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include "engine/files.h"
+
 #include <utility>
 
 namespace dravel {
@@ -14,6 +16,11 @@ std::shared_ptr<Texture> Textures::load(const std::string& name, Sampling sampli
   if (auto texture = known.lock()) return texture;
 
   auto texture = count(std::make_unique<Texture>([this, name, sampling, file = resources_.require(name)] {
+    if (const auto size = file ? pngSize(*file) : std::nullopt;
+        size && std::max(size->width, size->height) > largestPicture) {
+      resources_.reportMissing(name, "too large a picture");
+      return std::unique_ptr<Image>();
+    }
     auto image = file ? renderer_.loadImage(*file, sampling) : nullptr;
     if (!image) resources_.reportMissing(name, "not a picture");
     return image;

@@ -24,6 +24,10 @@ private:
   std::unique_ptr<Image> image_;
 };
 
+// No display is wider or taller, so no picture that the game ships or makes is either. A larger one is
+// refused before it is decoded, as it could take more memory than the device has.
+constexpr double largestPicture = 8192;
+
 class Textures {
 public:
   Textures(Renderer& renderer, Resources& resources) : renderer_(renderer), resources_(resources) {}

@@ -23,7 +23,7 @@ std::string languageName(std::string_view code) {
 
 Size parseDisplay(std::string_view text) {
   constexpr int smallest = 64;
-  constexpr int largest = 8192;
+  constexpr int largest = static_cast<int>(largestPicture); // a room picture is as large as the display
   const auto cross = text.find('x');
   const int width = parseNumber<int>(text.substr(0, cross)).value_or(0);
   const int height =

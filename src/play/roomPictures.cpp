@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace dravel {
 namespace {
 
@@ -35,6 +37,43 @@ private:
   bool (*isStill_)(int code);
 };
 
+bool isNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isFingerprint(std::string_view text) {
+  return text.size() == 16 &&
+         std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// As the constructor names them: WIDTHxHEIGHT-FINGERPRINT.
+bool isPictureFolder(std::string_view name) {
+  const auto cross = name.find('x');
+  const auto dash = name.find('-');
+  return cross < dash && dash != std::string_view::npos && isNumber(name.substr(0, cross)) &&
+         isNumber(name.substr(cross + 1, dash - cross - 1)) && isFingerprint(name.substr(dash + 1));
+}
+
+// A picture of a room of the level whose names begin so, or a draft of one left by a game that was stopped.
+bool isPictureOf(std::string_view name, std::string_view level) {
+  if (!name.starts_with(level)) return false;
+  name.remove_prefix(level.size());
+  const auto end = name.find(".png");
+  if (end == std::string_view::npos || !isNumber(name.substr(0, end))) return false;
+  name.remove_prefix(end + 4);
+  return name.empty() || name == ".new" ||
+         (name.size() == 21 && name[0] == '.' && isFingerprint(name.substr(1, 16)) && name.ends_with(".new"));
+}
+
+std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::directory_entry> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error); !error && entry != decltype(entry)();
+       entry.increment(error))
+    entries.push_back(*entry);
+  return entries;
+}
+
 } // namespace
 
 Atlas loadTileset(const Graphics& graphics, const Theme& theme) {
@@ -50,9 +89,35 @@ RoomPictures::RoomPictures(const LevelContext& level, const LevelData& data, con
   level.topNode.addChild(bakedImage_);
   std::optional<Scenery> scenery;
   for (int number = 1; number <= std::ssize(data.rooms); ++number) {
-    if (fileExists(fileOf(number))) continue;
+    if (isKept(number)) continue;
     if (!scenery) scenery = loadScenery();
     bake(number, *scenery);
+  }
+  if (scenery) removeOtherPictures();
+}
+
+bool RoomPictures::isKept(int roomNumber) const {
+  const auto file = fileOf(roomNumber);
+  if (!fileExists(file)) return false;
+  // Another kind of file is left to the renderer, which refuses what it cannot read.
+  const auto size = pngSize(file);
+  return !size || *size == stage_.display();
+}
+
+void RoomPictures::removeOtherPictures() const {
+  // Only this level's pictures, in folders named as this game names them: those of the other levels may
+  // still be of use, and whatever else the storage holds is not the game's to touch.
+  const std::string level = fmt::format("bakeFile{}_{}_", choice_.currentChapter, choice_.currentLevel);
+  std::error_code error;
+  for (const auto& folder : entriesOf(folder_.parent_path())) {
+    if (folder.path() == folder_ || folder.is_symlink(error) || !folder.is_directory(error) ||
+        !isPictureFolder(folder.path().filename().string()))
+      continue;
+    for (const auto& file : entriesOf(folder.path()))
+      if (!file.is_symlink(error) && file.is_regular_file(error) &&
+          isPictureOf(file.path().filename().string(), level))
+        std::filesystem::remove(file.path(), error);
+    std::filesystem::remove(folder.path(), error); // only once nothing is left in it
   }
 }
 
@@ -109,7 +174,8 @@ std::shared_ptr<Texture> RoomPictures::bake(int roomNumber, const Scenery& scene
 
 std::shared_ptr<Texture> RoomPictures::load(int roomNumber) {
   if (const auto kept = unwritten_.find(roomNumber); kept != unwritten_.end()) return kept->second;
-  auto image = stage_.renderer().loadImage(fileOf(roomNumber), Sampling::smooth);
+  auto image =
+      isKept(roomNumber) ? stage_.renderer().loadImage(fileOf(roomNumber), Sampling::smooth) : nullptr;
   if (image && image->size() == stage_.display()) return stage_.textures().adopt(std::move(image));
   return bake(roomNumber, loadScenery());
 }

@@ -2,8 +2,9 @@
 // picture the size of the display, which is kept on disk and shown as a single sprite.
 //
 // The files lie in a folder named after the display and after everything that goes into them, so an old
-// picture can never be shown for a new room. One that does not load is made again; one that cannot be written
-// stays in memory.
+// picture can never be shown for a new room. Making a level's pictures anew removes its pictures of other
+// displays and data. One that does not load, or whose header gives another size, is made again; one that
+// cannot be written stays in memory.
 #pragma once
 
 #include "actors/levelContext.h"
@@ -30,6 +31,10 @@ private:
   };
 
   std::filesystem::path fileOf(int roomNumber) const;
+  // Whether the file may be the room's picture, as far as can be told without decoding it.
+  bool isKept(int roomNumber) const;
+  // Of the display sizes and data that are not this one's.
+  void removeOtherPictures() const;
   std::size_t fingerprint() const;
   Scenery loadScenery() const;
   std::shared_ptr<Texture> bake(int roomNumber, const Scenery& scenery);

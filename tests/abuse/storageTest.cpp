@@ -1,0 +1,88 @@
+// What a player's storage folder holds after many displays, or after someone else has been at it.
+#include "engine/files.h"
+#include "support/testGame.h"
+
+#include <gmock/gmock.h>
+
+namespace dravel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const RoomMap walk{{10, "  S          F"}, {11, " ##############"}};
+
+// Draws nothing, and notes every file that it is asked to decode.
+class WatchingRenderer final : public Renderer {
+public:
+  std::unique_ptr<Image> loadImage(const fs::path& file, Sampling sampling) override {
+    decoded.push_back(readFile(file).value_or(""));
+    return blind.loadImage(file, sampling);
+  }
+  void draw(const Image* image, const Quad& quad) override { blind.draw(image, quad); }
+  std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override {
+    return blind.renderToImage(size, paint);
+  }
+  std::string encodePng(const Image& image) override { return blind.encodePng(image); }
+
+  BlindRenderer blind;
+  std::vector<std::string> decoded;
+};
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), folder));
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST(Storage, NewRoomPicturesReplaceOnlyThatLevelsPicturesOfOtherDisplays) {
+  const TemporaryFolder storage;
+  const auto play = [&](Size display) {
+    TestGame::inRooms({walk}, {.display = display, .storage = storage.path()}).run("wait 2");
+  };
+  play({1136, 640});
+  const fs::path rooms = storage.path() / "rooms";
+  // A folder of the game's own naming that also holds another level, and things that are not the game's.
+  const std::string others = "100x100-0123456789abcdef";
+  const std::string planted[] = {others + "/bakeFile1_1_1.png",  others + "/bakeFile1_1_2.png.new",
+                                 others + "/bakeFile1_2_1.png",  "notes/bakeFile1_1_1.png",
+                                 others + "x/bakeFile1_1_1.png", "bakeFile1_1_1.png"};
+  for (const std::string& file : planted) replaceFile(rooms / file, "1 1 end", Durability::cache);
+
+  for (const Size display : {Size{1024, 768}, Size{2048, 1536}, Size{1136, 640}}) play(display);
+  const auto kept = filesIn(storage.path());
+  EXPECT_EQ(std::ranges::count_if(
+                kept, [](const fs::path& file) { return file.filename() == "bakeFile1_1_1.png"; }),
+            4)
+      << "this display's, and the three that are not of the game's making";
+  EXPECT_THAT(kept, testing::IsSupersetOf({fs::path("rooms") / others / "bakeFile1_2_1.png",
+                                           fs::path("rooms/notes/bakeFile1_1_1.png"),
+                                           fs::path("rooms") / (others + "x") / "bakeFile1_1_1.png",
+                                           fs::path("rooms/bakeFile1_1_1.png")}));
+  EXPECT_THAT(kept, testing::Not(testing::Contains(fs::path("rooms") / others / "bakeFile1_1_2.png.new")));
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(rooms))
+    if (entry.is_directory()) folders.push_back(entry.path().filename());
+  EXPECT_EQ(folders.size(), 4) << "the one in use, the one that still holds level 1-2, and two not ours";
+}
+
+TEST(Storage, ARoomPictureOfTheWrongSizeIsMadeAgainWithoutBeingDecoded) {
+  const TemporaryFolder storage;
+  TestGame::inRooms({walk}, {.storage = storage.path()}).run("wait 2");
+  const fs::path picture =
+      fs::recursive_directory_iterator(storage.path() / "rooms")->path() / "bakeFile1_1_1.png";
+  ASSERT_TRUE(fileExists(picture));
+  // A PNG header that claims more pixels than the device could hold, and nothing after it.
+  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+  replaceFile(picture, huge, Durability::cache);
+
+  WatchingRenderer renderer;
+  TestGame::inRooms({walk}, {.storage = storage.path(), .renderer = &renderer}).run("wait 2");
+  EXPECT_EQ(renderer.blind.imagesRendered, 1);
+  EXPECT_THAT(renderer.decoded, testing::Not(testing::Contains(huge)));
+  EXPECT_EQ(readFile(picture), "1136 640 end");
+}
+
+} // namespace
+} // namespace dravel
