@@ -21,7 +21,7 @@ std::vector<std::string_view> stringSplit(std::string_view text, std::string_vie
 }
 
 GameStrings::GameStrings(const std::string& file, Resources& resources, const Log& log)
-    : resources_(resources) {
+    : file_(file), resources_(resources) {
   const auto content = resources.read(file);
   if (!content) {
     log.debugPrint("NO GAME STRINGS FILE");
@@ -36,7 +36,7 @@ GameStrings::GameStrings(const std::string& file, Resources& resources, const Lo
 
 std::optional<std::string> GameStrings::getGameString(const std::string& key) const {
   if (const auto found = gameStrings_.find(key); found != gameStrings_.end()) return found->second;
-  resources_.reportMissing(key, "no text for this key");
+  resources_.reportMissing(file_ + ' ' + key, "no text for this key");
   return std::nullopt;
 }
 

@@ -17,10 +17,11 @@ class GameStrings {
 public:
   GameStrings(const std::string& file, Resources& resources, const Log& log);
 
-  // A key without a text is reported. Nothing falls back to another language.
+  // A key without a text is reported, after the file that lacks it. Nothing falls back to another language.
   std::optional<std::string> getGameString(const std::string& key) const;
 
 private:
+  std::string file_;
   Resources& resources_;
   std::map<std::string, std::string> gameStrings_;
 };

@@ -71,6 +71,10 @@ bool SpriteSheet::parse(std::string_view description, Textures& textures, Sampli
     if (element.type() != pugi::node_element) continue;
     const auto frame = readFrame(element);
     if (!frame) return false;
+    // Kept, so that the frames after it keep their numbers, but it shows nothing.
+    if (frame->size.width == 0 || frame->size.height == 0)
+      resources_.reportMissing(fmt::format("{} {}", file_, element.attribute("n").value()),
+                               "a frame of size 0");
     atlas_.frames.push_back(*frame);
     names_.emplace_back(element.attribute("n").value());
   }

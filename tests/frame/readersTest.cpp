@@ -1,5 +1,6 @@
 #include "support/testStage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace dravel {
@@ -46,7 +47,37 @@ TEST_F(ReadersTest, StringsAreTakenAsTheyStand) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"a", "last"}, {"#b", {}}, {"c ", " spaced\r"}, {"d", "cut"}, {"e", ""}, {"f", {}}, {"g", {}}};
   for (const auto& [key, text] : cases) EXPECT_EQ(strings.getGameString(key), text) << key;
-  EXPECT_THAT(resources.missing(), ElementsAre("#b", "f", "g"));
+  EXPECT_THAT(resources.missing(), ElementsAre("strings.txt #b", "strings.txt f", "strings.txt g"));
+  EXPECT_THAT(warnings.str(), testing::HasSubstr("strings.txt f: no text"));
+}
+
+TEST_F(ReadersTest, AFrameOfNoSizeIsKeptAndNamed) {
+  write("a.png", "1 1 end");
+  write("a.xml", R"(<TextureAtlas imagePath="a.png" width="64" height="32">
+      <s n="flat" x="0" y="0" w="8" h="0"/><s n="thin" x="8" y="0" w="0" h="8" r="y"/>
+      <s n="whole" x="0" y="8" w="8" h="8"/></TextureAtlas>)");
+  const SpriteSheet sheet("a.xml", resources, stage.textures());
+  EXPECT_THAT(sheet.getFramesWithTextString("whole"), ElementsAre(4));
+  EXPECT_THAT(resources.missing(), ElementsAre("a.xml flat", "a.xml thin"));
+  EXPECT_THAT(warnings.str(), testing::HasSubstr("a.xml thin: a frame of size 0"));
+}
+
+TEST_F(ReadersTest, APictureLargerThanAnyDisplayIsRefusedBeforeItIsDecoded) {
+  const auto png = [](std::uint32_t width, std::uint32_t height) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height})
+      for (const int shift : {24, 16, 8, 0}) head += static_cast<char>((side >> shift) & 0xff);
+    return head + std::string("\x08\x06\0\0\0", 5) + "then nothing whole";
+  };
+  const std::tuple<std::uint32_t, std::uint32_t, bool> cases[] = {
+      {8192, 8192, true}, {8193, 1, false}, {1, 30000, false}, {0xffffffff, 0xffffffff, false}};
+  for (const auto& [width, height, taken] : cases) {
+    const std::string name = fmt::format("{}x{}.png", width, height);
+    write(name, png(width, height));
+    EXPECT_EQ(stage.textures().load(name)->image() != nullptr, taken) << name;
+    EXPECT_EQ(std::ranges::count(resources.missing(), name), taken ? 0 : 1) << name;
+  }
+  EXPECT_THAT(warnings.str(), testing::HasSubstr("1x30000.png: too large a picture"));
 }
 
 TEST(Language, PicksStringsAndTextImages) {
