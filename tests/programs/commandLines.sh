@@ -27,6 +27,15 @@ refuses --flag "$build/dravel-replay" --flag nonsense -
 refuses "-:2: unknown command" "$build/dravel-replay" - <<<$'wait 1\njump'
 refuses "-:1: screen = 6 not reached" "$build/dravel-replay" - <<<'until screen 6 10'
 refuses "-:1: wrong number" "$build/dravel-replay" - <<<'stroke 0 0 10 10 20'
+refuses '-:2: "1e99" lies off every display' "$build/dravel-replay" - <<<$'wait 1\nstroke 0 0 1e99 1e99'
+
+# A sound of no channels is no sound, as in the game: named, and the play goes on.
+mkdir -p "$scratch/silent/audio/sfx"
+printf 'RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\0\0\x44\xac\0\0\0\0\0\0\0\0\x10\0data\x04\0\0\0\0\0\0\0' \
+  >"$scratch/silent/audio/sfx/draw_start.wav"
+printed=$("$build/dravel-replay" --data "$scratch/silent" --level 1-1 - 2>&1 <<<$'stroke 0 90 60 90\nstate') ||
+  fail "a sound of no channels: $printed"
+[[ $printed == *'"missing":["audio/sfx/draw_start.wav"]'* ]] || fail "a sound of no channels: $printed"
 
 printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark\nstate\nevents\nshot '"$scratch/shot.png")
 [[ $printed == '{"frame":'*'"missing":[],'*'"pieces":2,'*'}'$'\n''["analytics STARTED_LEVEL_1",'*']' ]] || fail "printed $printed"

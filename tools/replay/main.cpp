@@ -46,7 +46,9 @@ int run(ReplayOptions options, const std::string& name) {
   const auto dataFolder = findDataFolder();
   const auto renderer = SdlRenderer::headless();
   const auto audio = SdlAudio::unheard();
-  const auto soundLength = [&](const std::filesystem::path& sound) { return audio->lengthOf(sound); };
+  const auto soundLength = [&](const std::filesystem::path& sound) {
+    return hasNoChannels(sound) ? std::nullopt : audio->lengthOf(sound);
+  };
   Replay replay(options, {dataFolder, *renderer, soundLength, std::cout, std::cerr});
 
   int number = 1;

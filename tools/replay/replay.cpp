@@ -13,6 +13,7 @@ namespace {
 constexpr double strokeSpeed = 12; // design units a frame
 constexpr long defaultPatience = 3600;
 constexpr unsigned randomSeed = 1; // so that screenshots repeat too
+constexpr double farthest = 1e4;   // design units from the centre, well off the largest display, for a stroke
 
 double real(std::string_view word) {
   const auto number = parseNumber<double>(word.substr(word.starts_with('+') ? 1 : 0));
@@ -92,7 +93,13 @@ void Replay::runCommand(std::string_view command, Words arguments) {
     touch(ended, point(0));
   } else if (is("stroke", 4, arguments.size() / 2 * 2)) {
     std::vector<Point> path;
-    for (std::size_t at = 0; at < arguments.size(); at += 2) path.push_back(point(at));
+    for (std::size_t at = 0; at < arguments.size(); at += 2) {
+      // A stroke lasts as many frames as it is long.
+      for (const auto word : arguments.subspan(at, 2))
+        if (std::abs(real(word)) > farthest)
+          throw ScriptError(fmt::format("\"{}\" lies off every display", word));
+      path.push_back(point(at));
+    }
     stroke(path);
   } else if (is("until", 2, 4)) {
     until(arguments);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 
 namespace dravel {
@@ -49,6 +50,31 @@ std::optional<int> ScriptedAudio::playEffect(const std::string& name, bool loop)
   *channel = endOf(name, loop);
   effectNames_.at(channel - effectEnds_.begin()) = name;
   return static_cast<int>(channel - effectEnds_.begin()) + 1;
+}
+
+bool hasNoChannels(const std::filesystem::path& sound) {
+  // The chunks of a WAV file, each a name and a length, until the one that describes the samples.
+  std::ifstream file(sound, std::ios::binary);
+  const auto word = [&](int bytes) {
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < bytes; ++byte)
+      value |= static_cast<std::uint32_t>(file.get() & 0xff) << (8 * byte);
+    return value;
+  };
+  std::string name(4, ' ');
+  if (!file.read(name.data(), 4) || name != "RIFF") return false;
+  word(4);
+  if (!file.read(name.data(), 4) || name != "WAVE") return false;
+  while (file.read(name.data(), 4)) {
+    const std::uint32_t length = word(4);
+    if (name == "fmt ") {
+      word(2); // the encoding
+      const std::uint32_t channels = word(2);
+      return file && channels == 0;
+    }
+    file.seekg(length + (length & 1), std::ios::cur);
+  }
+  return false;
 }
 
 TemporaryFolder::TemporaryFolder() {

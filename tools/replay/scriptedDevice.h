@@ -41,6 +41,10 @@ private:
   std::array<std::string, channelCount> effectNames_;
 };
 
+// A sound file that says it is made of no channels, which is no sound at all. The music loader that measures
+// sounds divides by their number.
+bool hasNoChannels(const std::filesystem::path& sound);
+
 class ScriptedBrowser final : public Browser {
 public:
   explicit ScriptedBrowser(EventSink report) : report_(std::move(report)) {}
