@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace dravel {
 namespace {
 
@@ -116,8 +118,10 @@ TEST_P(LevelProof, EveryRoomGivesSixSecondsToReadIt) {
   }
 }
 
+// DRAVEL_SHAKEN_RUNS asks for more runs, to measure a level's margins more closely.
 TEST_P(LevelProof, ItForgivesAShakyHand) {
-  constexpr int runs = 30;
+  const char* asked = std::getenv("DRAVEL_SHAKEN_RUNS");
+  const int runs = asked ? std::max(1, std::atoi(asked)) : 30;
   std::map<std::string, int> failures;
   int won = 0;
   for (int seed = 1; seed <= runs; ++seed) {
