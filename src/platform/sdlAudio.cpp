@@ -9,7 +9,8 @@ namespace dravel {
 namespace {
 
 constexpr int bufferFrames = 1024;
-constexpr std::size_t musicKept = 2;
+// Room for the menu's theme, a chapter's loop and the short pieces between them: 170 s, 60 MB.
+constexpr std::size_t musicKept = 170 * SoundMixer::rate * 2 * sizeof(float);
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
@@ -199,7 +200,10 @@ bool SdlAudio::playStream(const SoundFile& file, bool loop) {
     auto sound = decode(file.path);
     if (!sound) return false;
     music_.emplace_front(file.name, std::move(sound));
-    if (music_.size() > musicKept) music_.pop_back();
+    const auto size = [](const auto& kept) { return kept.second->samples.size() * sizeof(float); };
+    std::size_t total = 0;
+    for (const auto& kept : music_) total += size(kept);
+    for (; total > musicKept && music_.size() > 1; music_.pop_back()) total -= size(music_.back());
   }
   mixer_.playMusic(music_.front().second, loop);
   return true;

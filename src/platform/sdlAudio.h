@@ -141,8 +141,8 @@ private:
   bool isOpen_;
   mutable SoundMixer mixer_;
   std::map<std::string, SharedSound> effects_;
-  // The last two tracks, as decoding a long one takes a moment: after the death sting, the room's restart
-  // picks its loop up from here.
+  // The tracks played last, as decoding a long one holds the game up for a tenth of a second: the menu's
+  // theme comes back at the end of a level, and a room's loop after the death sting, at once.
   std::list<std::pair<std::string, SharedSound>> music_;
 };
 
