@@ -27,13 +27,13 @@ struct Call {
 // The sound calls from the start of a level to a little way into the next, past the score's count-up.
 std::vector<Call> callsWhileSolving(const LevelChoice& level) {
   TestGame game({.level = level});
-  std::vector<Call> calls{
-      {game.stage().frame(),
-       "music " + std::string(sounds::musicGame.at(level.currentChapter - 1).path) + ".mp3"}};
-  game.onEvent = [&](const std::string& event) {
+  std::vector<Call> calls;
+  const auto record = [&](const std::string& event) {
     if (event.starts_with("sound ") || event.starts_with("music ") || event.starts_with("stop "))
       calls.push_back({game.stage().frame(), event});
   };
+  for (const std::string& event : game.takeEvents()) record(event); // the level's start
+  game.onEvent = record;
   for (const std::string& command : solutionOf(level, game.services().graphics.textureScalar))
     game.runLine(command);
   game.run("wait 300; tap 204 -122; wait 60");
@@ -146,6 +146,8 @@ class SoundMix : public testing::TestWithParam<LevelChoice> {};
 
 TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
   const auto calls = callsWhileSolving(GetParam());
+  ASSERT_THAT(calls, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(calls.front().what, testing::StartsWith("music ")) << "the level's start is heard too";
   const TestGame bench;
   Hearing hearing(bench.resources());
   const long end = calls.back().frame + 90;
