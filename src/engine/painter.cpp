@@ -12,8 +12,8 @@ std::array<Point, 4> texelsOf(Point at, Size size) {
 
 } // namespace
 
-Painter::Painter(Renderer& renderer, const Transform& toDevice, Color tint, double alpha)
-    : renderer_(renderer), toDevice_(toDevice), tint_(tint), alpha_(std::clamp(alpha, 0.0, 1.0)) {
+Painter::Painter(std::vector<DrawCall>& calls, const Transform& toDevice, Color tint, double alpha)
+    : calls_(calls), toDevice_(toDevice), tint_(tint), alpha_(std::clamp(alpha, 0.0, 1.0)) {
   // A picture shown at its own size is put on whole pixels, where filtering cannot blur it.
   if (std::abs(toDevice.xAxis.x) == 1 && std::abs(toDevice.yAxis.y) == 1)
     toDevice_.origin = {std::floor(toDevice.origin.x + 0.5), std::floor(toDevice.origin.y + 0.5)};
@@ -28,7 +28,11 @@ Quad Painter::quadFor(const Box& box, Color color) const {
           .color = color};
 }
 
-void Painter::fill(const Box& box) const { renderer_.draw(nullptr, quadFor(box, tint_)); }
+void Painter::draw(const Image* image, const Quad& quad) const {
+  calls_.push_back({image, image ? image->serial() : 0, quad});
+}
+
+void Painter::fill(const Box& box) const { draw(nullptr, quadFor(box, tint_)); }
 
 void Painter::drawFrame(Texture& texture, const Frame& frame, Point corner) const {
   const Image* image = texture.image();
@@ -38,7 +42,7 @@ void Painter::drawFrame(Texture& texture, const Frame& frame, Point corner) cons
   Quad quad = quadFor({corner.x + frame.offset.x, corner.y + bottom, width, height}, tint_);
   quad.texels = texelsOf(frame.source, frame.turned ? Size{height, width} : frame.size);
   if (frame.turned) std::rotate(quad.texels.begin(), quad.texels.begin() + 1, quad.texels.end());
-  renderer_.draw(image, quad);
+  draw(image, quad);
 }
 
 void Painter::drawGlow(Texture& texture, const Box& box, Color color) const {
@@ -47,7 +51,7 @@ void Painter::drawGlow(Texture& texture, const Box& box, Color color) const {
   Quad quad = quadFor(box, color);
   quad.texels = texelsOf({}, image->size());
   quad.blend = Blend::additive;
-  renderer_.draw(image, quad);
+  draw(image, quad);
 }
 
 } // namespace dravel

@@ -4,11 +4,14 @@
 
 #include "engine/atlas.h"
 
+#include <vector>
+
 namespace dravel {
 
 class Painter {
 public:
-  Painter(Renderer& renderer, const Transform& toDevice, Color tint, double alpha);
+  // What it draws is put at the end of `calls`.
+  Painter(std::vector<DrawCall>& calls, const Transform& toDevice, Color tint, double alpha);
 
   void fill(const Box& box) const;
   // `corner` is where the bottom-left of the frame's canvas goes.
@@ -19,7 +22,9 @@ public:
 private:
   Quad quadFor(const Box& box, Color color) const;
 
-  Renderer& renderer_;
+  void draw(const Image* image, const Quad& quad) const;
+
+  std::vector<DrawCall>& calls_;
   Transform toDevice_;
   Color tint_;
   double alpha_;

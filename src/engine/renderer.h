@@ -4,6 +4,7 @@
 #include "engine/geometry.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,12 @@ class Image {
 public:
   virtual ~Image() = default;
   virtual Size size() const = 0;
+  // Tells this image from every other, even from one made later at the same address.
+  std::uint64_t serial() const { return serial_; }
+
+private:
+  inline static std::uint64_t made_ = 0;
+  std::uint64_t serial_ = ++made_;
 };
 
 enum class Sampling { smooth, nearest };
@@ -26,6 +33,17 @@ struct Quad {
   std::array<Point, 4> texels;  // the image pixel at each corner
   Color color;
   Blend blend = Blend::normal;
+
+  friend bool operator==(const Quad&, const Quad&) = default;
+};
+
+// One quad as the stage hands it to the device.
+struct DrawCall {
+  const Image* image = nullptr;
+  std::uint64_t serial = 0; // of the image
+  Quad quad;
+
+  friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
 class Renderer {
@@ -40,6 +58,10 @@ public:
 
   // Whatever `paint` draws goes onto a new black image, not the display. Null when the device cannot.
   virtual std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) = 0;
+
+  // Whether an image of that size, made by `renderToImage` and drawn over the whole of what is being drawn
+  // on, would land there pixel for pixel: only then may the stage keep what holds still as such an image.
+  virtual bool showsPixelForPixel(Size /*display*/) const { return false; }
 
   // The content of a PNG file for an image made by `renderToImage`; empty on failure.
   virtual std::string encodePng(const Image& image) = 0;

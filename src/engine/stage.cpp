@@ -49,18 +49,28 @@ void Stage::findTargets(Node& node, const Transform& parentToDisplay, Point poin
   for (Node* child : node.childrenBackToFront()) findTargets(*child, toDisplay, point, targets);
 }
 
-void Stage::draw(Node& tree) { drawNode(tree, {{1, 0}, {0, -1}, {0, display_.height}}, 1); }
+void Stage::draw() { frameCache_.draw(renderer_, display_, callsOf(root_)); }
 
-void Stage::drawNode(Node& node, const Transform& parentToDevice, double parentAlpha) {
+std::vector<DrawCall> Stage::callsOf(Node& tree) {
+  std::vector<DrawCall> calls;
+  collect(tree, {{1, 0}, {0, -1}, {0, display_.height}}, 1, calls);
+  return clipToDisplay(std::move(calls), display_);
+}
+
+void Stage::collect(Node& node, const Transform& parentToDevice, double parentAlpha,
+                    std::vector<DrawCall>& calls) {
   const double alpha = parentAlpha * node.alpha;
   if (!node.isVisible || alpha <= 0) return;
   const Transform toDevice = parentToDevice * node.toParent();
-  node.paint(Painter(renderer_, toDevice * node.boxToNode(), node.color, alpha));
-  for (Node* child : node.childrenBackToFront()) drawNode(*child, toDevice, alpha);
+  node.paint(Painter(calls, toDevice * node.boxToNode(), node.color, alpha));
+  for (Node* child : node.childrenBackToFront()) collect(*child, toDevice, alpha, calls);
 }
 
 std::unique_ptr<Image> Stage::renderToImage(Node& tree) {
-  return renderer_.renderToImage(display_, [&] { draw(tree); });
+  if (&tree == &root_) return renderer_.renderToImage(display_, [&] { draw(); });
+  return renderer_.renderToImage(display_, [&] {
+    for (const DrawCall& call : callsOf(tree)) renderer_.draw(call.image, call.quad);
+  });
 }
 
 } // namespace dravel

@@ -2,6 +2,7 @@
 // It must outlive its nodes.
 #pragma once
 
+#include "engine/frameCache.h"
 #include "engine/node.h"
 #include "engine/texture.h"
 #include "engine/ticker.h"
@@ -34,9 +35,11 @@ public:
   // with those nodes until it ends.
   void touch(const Touch& touch);
 
-  void draw() { draw(root_); }
-  // A picture of `tree` alone, the size of the display.
+  // What has not changed since the last frame may come from a picture of it.
+  void draw();
+  // A picture of `tree` alone, the size of the display. The root's is drawn as `draw` would draw it.
   std::unique_ptr<Image> renderToImage(Node& tree);
+  const FrameCache& frameCache() const { return frameCache_; }
 
   int nodeCount() const { return nodeCount_; }
 
@@ -45,8 +48,9 @@ private:
   friend class Ticker;
   using Targets = std::vector<Weak<Node>>;
 
-  void draw(Node& tree);
-  void drawNode(Node& node, const Transform& parentToDevice, double parentAlpha);
+  // What `tree` draws, within the display.
+  std::vector<DrawCall> callsOf(Node& tree);
+  void collect(Node& node, const Transform& parentToDevice, double parentAlpha, std::vector<DrawCall>& calls);
   static void findTargets(Node& node, const Transform& parentToDisplay, Point point, Targets& targets);
 
   Size display_;
@@ -59,6 +63,7 @@ private:
   std::list<Ticker*> tickers_;
   std::list<Ticker*>::iterator nextTicker_ = tickers_.end();
   std::map<int, Targets> targetsByFinger_;
+  FrameCache frameCache_;
   Node root_{*this, Node::Root{}};
 };
 

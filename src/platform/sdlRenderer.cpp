@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -14,14 +16,79 @@
 namespace dravel {
 namespace {
 
+// Where a picture has no transparency at all: for each row, the runs of opaque pixels, left to right.
+class OpaqueRuns {
+public:
+  OpaqueRuns() = default; // all of it
+  explicit OpaqueRuns(const SDL_Surface& pixels);
+
+  // Of the pixels from (left, top) up to (right, bottom).
+  bool cover(int left, int top, int right, int bottom) const;
+
+private:
+  using Run = std::pair<int, int>; // first pixel, pixel after the last
+  bool isWhole_ = true;
+  std::vector<std::vector<Run>> rows_;
+};
+
+OpaqueRuns::OpaqueRuns(const SDL_Surface& pixels) {
+  const bool mayBeSeenThrough = SDL_ISPIXELFORMAT_ALPHA(pixels.format->format) ||
+                                SDL_ISPIXELFORMAT_INDEXED(pixels.format->format) ||
+                                SDL_HasColorKey(const_cast<SDL_Surface*>(&pixels));
+  if (!mayBeSeenThrough) return;
+  isWhole_ = false;
+  SdlSurface converted;
+  if (pixels.format->format != SDL_PIXELFORMAT_RGBA32)
+    converted.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&pixels), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = converted ? converted.get() : &pixels;
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) return;
+  rows_.resize(static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+    for (int x = 0; x < rgba->w;) {
+      while (x < rgba->w && row[x * 4 + 3] != SDL_ALPHA_OPAQUE) ++x;
+      const int first = x;
+      while (x < rgba->w && row[x * 4 + 3] == SDL_ALPHA_OPAQUE) ++x;
+      if (x > first) rows_[static_cast<std::size_t>(y)].emplace_back(first, x);
+    }
+  }
+}
+
+bool OpaqueRuns::cover(int left, int top, int right, int bottom) const {
+  if (isWhole_) return true;
+  if (top < 0 || bottom > std::ssize(rows_)) return false;
+  for (int y = top; y < bottom; ++y) {
+    const auto& runs = rows_[static_cast<std::size_t>(y)];
+    const auto after = std::ranges::upper_bound(runs, left, {}, &Run::first);
+    if (after == runs.begin() || std::prev(after)->second < right) return false;
+  }
+  return true;
+}
+
 struct SdlImage final : Image {
-  SdlImage(SDL_Texture* texture, Size extent, bool isOpaque)
-      : texture(texture), extent(extent), isOpaque(isOpaque) {}
+  SdlImage(SDL_Texture* texture, Size extent, OpaqueRuns opaque = {})
+      : texture(texture), extent(extent), opaque(std::move(opaque)) {}
   Size size() const override { return extent; }
+
+  // Whether the texels round a quad, as far as filtering reaches, are all opaque.
+  bool isOpaqueUnder(const std::array<Point, 4>& texels) const {
+    auto [low, high] = std::ranges::minmax(texels, {}, &Point::x);
+    auto [lowest, highest] = std::ranges::minmax(texels, {}, &Point::y);
+    const int width = static_cast<int>(extent.width);
+    const int height = static_cast<int>(extent.height);
+    const std::array<int, 4> box{std::max(0, static_cast<int>(std::floor(low.x)) - 1),
+                                 std::max(0, static_cast<int>(std::floor(lowest.y)) - 1),
+                                 std::min(width, static_cast<int>(std::ceil(high.x)) + 1),
+                                 std::min(height, static_cast<int>(std::ceil(highest.y)) + 1)};
+    const auto [known, isNew] = opaqueBoxes.try_emplace(box, false);
+    if (isNew) known->second = opaque.cover(box[0], box[1], box[2], box[3]);
+    return known->second;
+  }
 
   SdlOwned<SDL_Texture, SDL_DestroyTexture> texture;
   Size extent;
-  bool isOpaque;
+  OpaqueRuns opaque;
+  mutable std::map<std::array<int, 4>, bool> opaqueBoxes;
 };
 
 // Sends drawing to a texture until it goes out of scope.
@@ -106,15 +173,15 @@ std::unique_ptr<Image> SdlRenderer::loadImage(const std::filesystem::path& file,
   if (!texture) return nullptr;
   SDL_SetTextureScaleMode(texture, sampling == Sampling::smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return std::make_unique<SdlImage>(
-      texture, Size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)},
-      pixels->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(pixels.get()));
+      texture, Size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)}, OpaqueRuns(*pixels));
 }
 
 void SdlRenderer::draw(const Image* image, const Quad& quad) {
   const auto* source = static_cast<const SdlImage*>(image);
   SDL_BlendMode blend = quad.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   // Not blending is much cheaper where the drawing is done in software.
-  if (quad.blend == Blend::normal && quad.color.alpha == SDL_ALPHA_OPAQUE && (!source || source->isOpaque))
+  if (quad.blend == Blend::normal && quad.color.alpha == SDL_ALPHA_OPAQUE &&
+      (!source || source->isOpaqueUnder(quad.texels)))
     blend = SDL_BLENDMODE_NONE;
 
   SDL_Texture* texture = source ? source->texture.get() : nullptr;
@@ -151,7 +218,17 @@ std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function
   const Target target(renderer_.get(), texture);
   clear();
   paint();
-  return std::make_unique<SdlImage>(texture, size, true);
+  return std::make_unique<SdlImage>(texture, size);
+}
+
+bool SdlRenderer::showsPixelForPixel(Size display) const {
+  float xScale = 0;
+  float yScale = 0;
+  SDL_RenderGetScale(renderer_.get(), &xScale, &yScale);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_.get(), &view);
+  return xScale == 1 && yScale == 1 && view.x == 0 && view.y == 0 &&
+         view.w == static_cast<int>(display.width) && view.h == static_cast<int>(display.height);
 }
 
 // SDL_image can write PNG too, but only at a compression that takes longer than a whole level may take to

@@ -23,6 +23,7 @@ public:
   std::unique_ptr<Image> loadImage(const std::filesystem::path& file, Sampling sampling) override;
   void draw(const Image* image, const Quad& quad) override;
   std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override;
+  bool showsPixelForPixel(Size display) const override;
   std::string encodePng(const Image& image) override;
 
 private:

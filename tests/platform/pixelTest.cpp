@@ -105,6 +105,99 @@ TEST_F(PixelTest, DepthThenArrivalAndWhatChildrenInherit) {
   EXPECT_EQ(colorsAt({{15, 5}}), "B");
 }
 
+TEST_F(PixelTest, APictureHalfOffTheDisplayShowsTheHalfOnIt) {
+  const auto sprite = spriteOf(R"(w="20" h="10")");
+  sprite->position = {-10, 80};
+  EXPECT_EQ(cornersOf({0, 80, 10, 10}), "GGWW..");
+  sprite->xFlip = true;
+  EXPECT_EQ(cornersOf({0, 80, 10, 10}), "RRBB..");
+  sprite->xFlip = false;
+  sprite->position = {90, -5};
+  EXPECT_EQ(cornersOf({90, 0, 10, 5}), "RRRR..");
+}
+
+TEST_F(PixelTest, WhatIsSeenThroughIsBlendedWhereverItLies) {
+  // Opaque red on the left of the picture, nothing on the right.
+  const SdlSurface half(SDL_CreateRGBSurfaceWithFormat(0, 8, 1, 32, SDL_PIXELFORMAT_RGBA32));
+  for (int x = 0; x < 8; ++x)
+    static_cast<Uint32*>(half->pixels)[x] = SDL_MapRGBA(half->format, 255, 0, 0, x < 4 ? 255 : 0);
+  ASSERT_EQ(IMG_SavePNG(half.get(), (bench.folder.path() / "half.png").c_str()), 0);
+
+  const RectangleNode back(bench.stage, {0, 0, 100, 100}, blue);
+  Sprite sprite(bench.stage,
+                createAnimation(Atlas::whole(bench.stage.textures().load("half.png"), {8, 1}), {1}));
+  sprite.scale = {10, 10};
+  sprite.position = {10, 50};
+  for (int frame = 0; frame < 3 * FrameCache::stillFrames; ++frame)
+    EXPECT_EQ(colorsAt({{12, 52}, {85, 52}}), "RB") << frame;
+}
+
+// Each change shows in the very next frame, and every frame looks just as it would drawn afresh.
+TEST_F(PixelTest, WhatHeldStillIsDrawnFromAPictureUntilItChanges) {
+  Stage& stage = bench.stage;
+  const std::string original = readFile(bench.folder.path() / "picture.png").value();
+  const auto halves = [&] {
+    return createAnimation(Atlas::grid(stage.textures().load("picture.png"), 20, 10, 2), {1, 2});
+  };
+  const auto picture = [&](Node& tree) { return renderer->encodePng(*stage.renderToImage(tree)); };
+
+  Node scene(stage);
+  auto& back = scene.adopt(std::make_unique<RectangleNode>(stage, Box{0, 0, 100, 100}, blue));
+  Node& group = scene.adopt(std::make_unique<Node>(stage));
+  auto& left = group.adopt(std::make_unique<Sprite>(stage, halves()));
+  auto& right = group.adopt(std::make_unique<Sprite>(stage, halves()));
+  auto& front = scene.adopt(std::make_unique<RectangleNode>(stage, Box{60, 60, 20, 20}, green));
+  left.position = {20, 20};
+  right.position = {40, 40};
+  right.scale = {2, 2};
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a position", [&] { left.position.x += 1; }},
+      {"a frame", [&] { right.setFrame(2); }},
+      {"a picture read anew",
+       [&] {
+         left.setAnimation(nullptr);
+         right.setAnimation(nullptr);
+         bench.write("picture.png", readFile(bench.folder.path() / "swapped.png").value());
+         left.setAnimation(halves());
+         right.setAnimation(halves());
+       }},
+      {"a parent's alpha", [&] { group.alpha = 0.5; }},
+      {"a visibility", [&] { left.isVisible = false; }},
+      {"a tint", [&] { front.color = white; }},
+      {"a depth", [&] { back.zOrder = 1; }},
+      {"a new child",
+       [&] {
+         group.adopt(std::make_unique<RectangleNode>(stage, Box{0, 0, 30, 30}, red));
+       }},
+      {"a child taken away", [&] { right.removeFromParent(); }},
+  };
+  {
+    Node swapped(stage); // the picture with its halves changed round
+    for (const auto& [color, box] : {std::pair{green, Box{0, 95, 10, 5}},
+                                     {red, {10, 95, 10, 5}},
+                                     {white, {0, 90, 10, 5}},
+                                     {blue, {10, 90, 10, 5}}})
+      swapped.adopt(std::make_unique<RectangleNode>(stage, box, color));
+    bench.write("swapped.png", renderer->encodePng(*stage.renderToImage(swapped)));
+  }
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const auto settle = [&] {
+      for (int frame = 0; frame < 3 * FrameCache::longestWait; ++frame) picture(stage.root());
+    };
+    settle();
+    ASSERT_GT(stage.frameCache().keptCount(), 0);
+    const int pictures = stage.frameCache().pictureCount();
+    change();
+    EXPECT_TRUE(picture(stage.root()) == picture(scene));
+    settle();
+    EXPECT_GT(stage.frameCache().pictureCount(), pictures);
+    EXPECT_TRUE(picture(stage.root()) == picture(scene));
+  }
+  bench.write("picture.png", original);
+}
+
 TEST_F(PixelTest, AHalfWrittenPictureDoesNotLoad) {
   const std::string whole = readFile(bench.folder.path() / "picture.png").value();
   bench.write("half.png", whole.substr(0, whole.size() / 2));
