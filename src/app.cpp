@@ -19,22 +19,19 @@ const Device& withDebugLog(const Device& device, const BuildFlags& flags) {
 // Everything that depends on the display's size.
 struct App::Running {
   explicit Running(App& app)
-      : services(app.device_, app.flags_, app.language_, app.outward_), screens(services, choice, result),
-        game(services, app.levels_, choice, result) {
-    services.scenes.add(State::game, game);
-  }
+      : services(app.device_, app.flags_, app.language_, app.outward_), screens(services, choice, result) {}
 
   LevelChoice choice;
   LevelResult result;
   Services services;
   Screens screens;
-  Game game;
+  std::optional<Game> game;
   Lifetime lifetime;
 };
 
 App::App(const Device& device, const BuildFlags& flags)
     : device_(withDebugLog(device, flags)), flags_(flags), language_(device.info.language, flags_),
-      levels_(device.resources, device.log), outward_(device, flags_, language_) {}
+      outward_(device, flags_, language_) {}
 
 App::~App() {
   outward_.endAnalyticsSession();
@@ -54,12 +51,21 @@ void App::frame() {
     running_ = std::make_unique<Running>(*this);
     outward_.startAnalyticsSession();
     running_->services.scenes.setCurrentState(State::splashScreen);
+  } else {
+    finishStartUp();
   }
 
   Services& services = running_->services;
   services.scenes.tearDownDeferredScene();
   services.timers.updateAutomaticTimers();
   services.scenes.updateCurrentScene();
+}
+
+void App::finishStartUp() {
+  if (running_->game) return;
+  levels_.emplace(device_.resources, device_.log);
+  running_->game.emplace(running_->services, *levels_, running_->choice, running_->result);
+  running_->services.scenes.add(State::game, *running_->game);
 }
 
 void App::suspend() { outward_.endAnalyticsSession(); }
@@ -71,6 +77,7 @@ void App::resume() {
 
 void App::startLevel(int chapter, int level) {
   while (!running_) frame();
+  finishStartUp();
   Services& services = running_->services;
   running_->choice = {chapter, level};
   services.timers.after(0, running_->lifetime, [&services] { services.scenes.setCurrentState(State::game); },
@@ -79,6 +86,6 @@ void App::startLevel(int chapter, int level) {
 
 Services* App::services() { return running_ ? &running_->services : nullptr; }
 
-const Level* App::level() const { return running_ ? running_->game.level() : nullptr; }
+const Level* App::level() const { return running_ && running_->game ? running_->game->level() : nullptr; }
 
 } // namespace dravel

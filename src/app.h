@@ -28,11 +28,13 @@ public:
 
 private:
   struct Running;
+  // Makes what the first frame does not need.
+  void finishStartUp();
 
   const Device& device_;
   const BuildFlags flags_;
   const Language language_;
-  const Levels levels_;
+  std::optional<const Levels> levels_; // read once the first frame is on show
   Outward outward_;
   std::unique_ptr<Running> running_;
   bool waitedOneFrame_ = false;

@@ -22,7 +22,6 @@ void play(const DeviceOptions& options) {
   Resources resources(options.dataFolders(findDataFolder()), log);
 
   Window window(options.display);
-  if (const auto icon = resources.require("icon.png")) window.setIcon(*icon);
   Stage stage(options.display, window.renderer(), resources, static_cast<unsigned>(std::time(nullptr)));
   SdlAudio audio;
   LocalServices online(stage, resources, log, options.storage);
@@ -38,6 +37,10 @@ void play(const DeviceOptions& options) {
                   [&](bool suspended) {
                     audio.setSuspended(suspended);
                     suspended ? app.suspend() : app.resume();
+                  },
+              .firstShown =
+                  [&] {
+                    if (const auto icon = resources.require("icon.png")) window.setIcon(*icon);
                   }});
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace dravel {
 
@@ -27,12 +28,14 @@ void Window::run(const Handlers& handlers) {
   constexpr auto frameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / frameRate;
 
   auto nextFrame = Clock::now();
+  auto firstShown = handlers.firstShown;
   while (isOpen_) {
     SDL_Event event;
     while (isOpen_ && (isSuspended_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event, handlers);
     if (!isOpen_) break;
     handlers.update();
     renderer_->present(handlers.paint);
+    if (const auto shown = std::exchange(firstShown, nullptr)) shown();
     // Time that was lost stays lost: a slow machine plays slower, it does not hurry afterwards.
     nextFrame = std::max(nextFrame + frameTime, Clock::now());
     std::this_thread::sleep_until(nextFrame);

@@ -16,6 +16,8 @@ public:
     std::function<void()> paint;
     std::function<void(const Touch&)> touch;
     std::function<void(bool suspended)> setSuspended;
+    // Once, when the first frame is on show: what the first frame does not need waits for this.
+    std::function<void()> firstShown;
   };
 
   explicit Window(Size display);
