@@ -24,7 +24,7 @@ void play(const DeviceOptions& options) {
   Window window(options.display);
   Stage stage(options.display, window.renderer(), resources, static_cast<unsigned>(std::time(nullptr)));
   SdlAudio audio;
-  LocalServices online(stage, resources, log, options.storage);
+  LocalServices online(stage, log, options.storage);
   DesktopBrowser browser(resources, log);
   const Device device{options.info(), log, resources, stage, audio, online, online, browser};
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace dravel {
 
@@ -13,6 +14,28 @@ struct ServiceEvent {
   std::string name;
   std::string type;
   std::string error;
+};
+
+// A page that a device shows over the game on its own: the achievements, the best scores or further games.
+// Texts are keys of the game's strings, but for a value that is a figure; a picture may be named apart.
+struct ServicePage {
+  struct Row {
+    std::string name;
+    std::string nameImage; // when it is not the name's key
+    std::string value;     // none for a row that is one sentence
+    bool valueIsFigure = false;
+  };
+  std::string title;
+  std::string titleImage;
+  std::vector<Row> rows;
+};
+
+// Draws the pages of a stand-in for the native module, with the game's look and in the player's language.
+class ServicePageArtist {
+public:
+  virtual ~ServicePageArtist() = default;
+
+  virtual void showPage(const ServicePage& page) = 0;
 };
 
 // The native module. Its operations keep the spelling they have on the devices.
@@ -37,6 +60,9 @@ public:
   virtual void AdsUninstall() = 0;
   virtual void AdsShowInterstitial(const std::string& location) = 0;
   virtual void AdsShowMoreApps() = 0;
+
+  // Only a stand-in needs one; a device draws its pages itself.
+  virtual void setPageArtist(ServicePageArtist* /*artist*/) {}
 };
 
 class AnalyticsService {

@@ -12,34 +12,39 @@ namespace {
 
 struct Achievement {
   const char* id;
-  const char* name;
   std::int64_t goal = 100;
   bool isTally = false;
 };
 
 constexpr Achievement achievements[] = {
-    {"chap1", "Finish Mosswood"},
-    {"chap2", "Finish Glimmer Deep"},
-    {"chap3", "Finish Cinder Keep"},
-    {"chap1all", "Every star in Mosswood"},
-    {"chap2all", "Every star in Glimmer Deep"},
-    {"chap3all", "Every star in Cinder Keep"},
-    {"pickup", "Every pickup of a level"},
-    {"morphed", "Change form", 100, true},
-    {"broken", "Break blocks", 100, true},
-    {"shot", "See shots fly", 100, true},
-    {"kick", "Kick foes", 100, true},
-    {"meters", "Draw pieces of line", 200, true},
+    {"chap1"},
+    {"chap2"},
+    {"chap3"},
+    {"chap1all"},
+    {"chap2all"},
+    {"chap3all"},
+    {"pickup"},
+    {"morphed", 100, true},
+    {"broken", 100, true},
+    {"shot", 100, true},
+    {"kick", 100, true},
+    {"meters", 200, true},
 };
 
-constexpr std::pair<const char*, const char*> leaderboards[] = {
-    {"chapter01", "Mosswood"}, {"chapter02", "Glimmer Deep"}, {"chapter03", "Cinder Keep"}};
+struct Leaderboard {
+  const char* id;
+  const char* chapter; // the key of its name
+  const char* image;   // of that name in the size of a row
+};
+
+constexpr Leaderboard leaderboards[] = {{"chapter01", "chapter1", "chapter1_1"},
+                                        {"chapter02", "chapter2", "chapter2_1"},
+                                        {"chapter03", "chapter3", "chapter3_1"}};
 
 } // namespace
 
-LocalServices::LocalServices(Stage& stage, Resources& resources, const Log& log,
-                             const std::filesystem::path& storage)
-    : stage_(stage), resources_(resources), log_(log), file_(storage / "records.txt"),
+LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage)
+    : log_(log), file_(storage / "records.txt"),
       postman_(stage, oneOverFrameRate, [this] { deliverEvents(); }) {
   const std::string text = readFile(file_).value_or("");
   for (const auto line : splitLines(text))
@@ -97,30 +102,39 @@ void LocalServices::deliverEvents() {
 
 bool LocalServices::DisplayAchievements() {
   note("showAchievements");
-  std::vector<ListRow> rows;
-  for (const auto& [id, name, goal, isTally] : achievements) {
+  ServicePage page{.title = "achievements", .titleImage = "achievements_1"};
+  for (const auto& [id, goal, isTally] : achievements) {
     const std::int64_t best = bestOf(id);
-    rows.push_back({name, best >= goal ? "Done!" : isTally ? fmt::format("{} / {}", best, goal) : "Not yet"});
+    const bool isDone = best >= goal;
+    page.rows.push_back({.name = fmt::format("ach_{}", id),
+                         .value = isDone    ? "ach_done"
+                                  : isTally ? fmt::format("{} / {}", best, goal)
+                                            : "ach_not_yet",
+                         .valueIsFigure = !isDone && isTally});
   }
-  showPage("Achievements", rows);
+  showPage(page);
   return true;
 }
 
 bool LocalServices::DisplayLeaderBoard(const std::string& /*leaderboard*/) {
   note("showLeaderboard");
-  std::vector<ListRow> rows;
-  for (const auto& [id, name] : leaderboards) rows.push_back({name, std::to_string(bestOf(id))});
-  showPage("Best scores", rows);
+  ServicePage page{.title = "scores", .titleImage = "scores_1"};
+  for (const auto& [id, chapter, image] : leaderboards)
+    page.rows.push_back(
+        {.name = chapter, .nameImage = image, .value = std::to_string(bestOf(id)), .valueIsFigure = true});
+  showPage(page);
   return true;
 }
 
 void LocalServices::AdsShowMoreApps() {
   note("moreGames");
-  showPage("More games", {{"Dravel is the first game of the Zorvan series."}, {"There are no others yet."}});
+  showPage({.title = "more_games",
+            .titleImage = "more_games_1",
+            .rows = {{"more_games_text1"}, {"more_games_text2"}}});
 }
 
-void LocalServices::showPage(const std::string& title, const std::vector<ListRow>& rows) {
-  page_ = createListPage(stage_, resources_, title, rows, [this] { page_.reset(); });
+void LocalServices::showPage(const ServicePage& page) const {
+  if (artist_) artist_->showPage(page);
 }
 
 void LocalServices::logEvent(const std::string& name, const Parameters& parameters) {

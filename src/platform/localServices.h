@@ -6,13 +6,12 @@
 #include "engine/onlineServices.h"
 #include "engine/repeatingTimer.h"
 #include "engine/stage.h"
-#include "platform/listPage.h"
 
 namespace dravel {
 
 class LocalServices final : public VantorExtensions, public AnalyticsService {
 public:
-  LocalServices(Stage& stage, Resources& resources, const Log& log, const std::filesystem::path& storage);
+  LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage);
 
   // Hears each outward call, as a line such as "score chapter01 4200".
   std::function<void(const std::string&)> onCall;
@@ -38,6 +37,7 @@ public:
   void AdsUninstall() override { hasAds_ = false; }
   void AdsShowInterstitial(const std::string& /*location*/) override { note("advert"); }
   void AdsShowMoreApps() override;
+  void setPageArtist(ServicePageArtist* artist) override { artist_ = artist; }
 
   bool isAvailable() const override { return true; }
   void startSession(const std::string& /*key*/) override { log_.debugPrint("analytics on"); }
@@ -49,17 +49,15 @@ private:
   void keepBest(const std::string& id, std::int64_t value, const std::string& eventName);
   std::int64_t bestOf(const std::string& id) const;
   void deliverEvents();
-  void showPage(const std::string& title, const std::vector<ListRow>& rows);
+  void showPage(const ServicePage& page) const;
 
-  Stage& stage_;
-  Resources& resources_;
   const Log& log_;
   std::filesystem::path file_;
   std::map<std::string, std::int64_t> records_;
   std::function<void(const ServiceEvent&)> listener_;
   std::vector<ServiceEvent> outcomes_;
   RepeatingTimer postman_;
-  std::unique_ptr<Node> page_;
+  ServicePageArtist* artist_ = nullptr;
   bool isSignedIn_ = false;
   bool hasAds_ = false;
 };

@@ -15,13 +15,17 @@ class SceneOf final : public Scene {
 public:
   using Builder = std::function<void(std::optional<Screen>&)>;
 
-  explicit SceneOf(Builder build) : build_(std::move(build)) {}
+  SceneOf(Builder build, ServicePages& pages) : build_(std::move(build)), pages_(pages) {}
 
   void sceneSetUp() override { build_(screen_); }
-  void tearDown() override { screen_.reset(); }
+  void tearDown() override {
+    pages_.close();
+    screen_.reset();
+  }
 
 private:
   Builder build_;
+  ServicePages& pages_;
   std::optional<Screen> screen_;
 };
 
@@ -29,9 +33,11 @@ private:
 
 template <class Screen, class... Arguments>
 void Screens::add(State state, Arguments&... arguments) {
-  scenes_.push_back(std::make_unique<SceneOf<Screen>>([this, &arguments...](std::optional<Screen>& screen) {
-    screen.emplace(services_, catalogue_.value(), arguments...);
-  }));
+  scenes_.push_back(std::make_unique<SceneOf<Screen>>(
+      [this, &arguments...](std::optional<Screen>& screen) {
+        screen.emplace(services_, catalogue_.value(), arguments...);
+      },
+      pages_));
   services_.scenes.add(state, *scenes_.back());
 }
 

@@ -7,6 +7,7 @@
 #include "frame/handover.h"
 #include "screens/menus/credits.h"
 #include "screens/menus/menu.h"
+#include "screens/servicePages.h"
 
 namespace dravel {
 
@@ -24,6 +25,7 @@ private:
 
   Services& services_;
   std::optional<MenuCatalogue> catalogue_;
+  ServicePages pages_{services_, catalogue_};
   Menu::Shines shines_;
   Credits::Roll roll_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -97,6 +97,42 @@ TEST(Submenu, EachEditionOffersItsOwnWaysOut) {
   }
 }
 
+TEST(ServicePages, SpeakThePlayersLanguage) {
+  // Words that the strings lack are named, so a file of one word shows which the page asks for.
+  MenuGame french({.language = "fr", .files = {{"localisation/game_fra.txt", "achievements=Succès\n"}}});
+  french.openSubmenu();
+  french.press(achievements);
+  EXPECT_THAT(french.resources().missing(),
+              testing::IsSupersetOf({"ach_chap1", "ach_meters", "ach_not_yet"}));
+
+  // The others are pictures, which are named when they are missing.
+  for (const char* language : {"ru", "ar"}) {
+    MenuGame game({.language = language});
+    game.openSubmenu();
+    for (const Place page : {achievements, scores}) {
+      game.press(page);
+      game.closePage();
+    }
+    game.press(moreGames);
+    game.passGate();
+    EXPECT_THAT(game.outwardCalls(), testing::Contains("moreGames")) << language;
+    EXPECT_THAT(game.resources().missing(), IsEmpty()) << language;
+  }
+}
+
+TEST(ServicePages, GoWithTheScreenTheyWereOpenedOver) {
+  MenuGame game;
+  game.openSubmenu();
+  game.takeEvents();
+  game.tap(scores);
+  game.wait(3);
+  game.go(back, State::menu);
+  EXPECT_THAT(game.outwardCalls(), testing::Contains("showLeaderboard"));
+  game.tap(menuSubmenu);
+  game.wait(90);
+  EXPECT_EQ(game.screen(), State::submenu) << "the page lay over the main menu";
+}
+
 TEST(Menu, TheChildrensTabletEditionHasNoPartnerAndNoFurtherGames) {
   MenuGame game({.flags = flagsOn({"plumo"})});
   game.openMenu();

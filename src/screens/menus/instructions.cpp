@@ -56,9 +56,13 @@ Layer& Instructions::addElementsPage(const SpriteSheet& sheet) {
 Layer& Instructions::addRescuePage(const SpriteSheet& sheet) {
   const Graphics& graphics = services_.graphics;
   Layer& page = overlay_.addLayer();
-  page.addSprite(graphics.centre() + Point{0, 20}, sheet.animation("instructions_tarrin.png"));
+  // The story runs the way the player reads: in Arabic it starts on the right.
+  const bool rightToLeft = services_.language.isArabic();
+  page.addSprite(graphics.centre() + Point{0, 20}, sheet.animation("instructions_tarrin.png"),
+                 {.xFlip = rightToLeft});
   for (const auto& [key, place] : rescueCaptions)
-    page.addGameLabel(graphics.centre() + place, key, graphics.font3, centred);
+    page.addGameLabel(graphics.centre() + Point{rightToLeft ? -place.x : place.x, place.y}, key,
+                      graphics.font3, centred);
   return page;
 }
 

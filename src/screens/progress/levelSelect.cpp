@@ -60,10 +60,23 @@ void LevelSelect::addChapter(int chapter) {
   chapters_->addSprite(middle, menu_.chapters.at(chapter - 1));
   chapters_->addSprite(middle, menu_.mainMenuAnimatedFrame);
 
-  auto& heading =
-      chapters_->addGameLabel(middle + graphics_.at(0, 0.45), "chapter", graphics_.font3, centred);
+  const Point headingPlace = middle + graphics_.at(0, 0.45);
+  auto& heading = chapters_->addGameLabel(headingPlace, "chapter", graphics_.font3, centred);
   heading.color = headingGreen;
-  if (!services_.language.useCharacterSets()) heading.setText(fmt::format("{} {} ", heading.text(), chapter));
+  if (!services_.language.useCharacterSets()) {
+    heading.setText(fmt::format("{} {} ", heading.text(), chapter));
+  } else {
+    // The picture of the word has no number: the font's figure follows it, where the language reads on.
+    Label& number = chapters_->addLabel(headingPlace, std::to_string(chapter), graphics_.font3);
+    number.color = headingGreen;
+    const double word = heading.wText() / graphics_.textureScalar;
+    const double figure = number.size().width * number.scale.x / graphics_.textureScalar;
+    const double gap = 4, shift = (figure + gap) / 2;
+    const bool rightToLeft = services_.language.isArabic();
+    heading.setGameLabelPosition(headingPlace + Point{rightToLeft ? shift : -shift, 0});
+    const double numberStart = rightToLeft ? shift - word / 2 - gap - figure : word / 2 + gap - shift;
+    graphics_.setNodePosition(number, headingPlace + Point{numberStart, 0});
+  }
 
   const Point lift{0, chapter == 2 && services_.language.isRussian() ? 12.0 : 0.0};
   chapters_->addGameLabel(middle + graphics_.at(0, 0.37) + lift, fmt::format("chapter{}", chapter),
