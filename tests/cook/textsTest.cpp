@@ -69,6 +69,24 @@ TEST(Texts, APictureStandsOnTheFontsBaselineUnlessDropped) {
   }
 }
 
+TEST(Texts, APictureStacksItsLinesCentredButAFontTakesOnlyOne) {
+  const int scale = 2;
+  const Atlas oneLine = atlasOf("body 99", "НГН", russian, scale);
+  const Atlas twoLines = atlasOf("body 99", "НГН\\nГ", russian, scale);
+  const Sprite &one = oneLine.sprites.front(), &two = twoLines.sprites.front();
+  EXPECT_EQ(two.canvas.y, one.canvas.y) << "the first line stands where it would alone";
+  EXPECT_EQ(two.rect.width, one.rect.width);
+  EXPECT_NEAR(double(two.rect.height - one.rect.height) / scale, 17, 1);
+
+  const Image second = twoLines.image.cropped(
+      {two.rect.x, two.rect.y + one.rect.height, two.rect.width, two.rect.height - one.rect.height});
+  const PixelRect ink = second.visibleBounds();
+  EXPECT_NEAR(ink.x + ink.width / 2.0, two.rect.width / 2.0, scale);
+
+  const Text twoInAFont{"word", "НГН\nГ", {"words.txt", 1}};
+  EXPECT_THAT([&] { twoInAFont.requireOneLine(); }, ThrowsMessage<SourceError>(HasSubstr("line break")));
+}
+
 TEST(Texts, ArabicIsJoinedAndRunsFromRightToLeft) {
   // Three low letters that join, and last the tall alif.
   const Image word = atlasOf("title 99", "ببسا", {"arabic", arabic}, 2).image;

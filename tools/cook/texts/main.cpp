@@ -24,7 +24,7 @@ const std::array fontLanguages{FontLanguage{"english", "eng"}, FontLanguage{"fre
 const std::array picturedLanguages{PicturedLanguage{"russian", latinAndCyrillic},
                                    PicturedLanguage{"arabic", arabic}};
 
-constexpr int creditsRoom = 440;
+constexpr int creditsRoom = 460; // the width of the display, less the margins
 
 // A text that the game will set from one of its fonts.
 struct FontText {
