@@ -102,8 +102,9 @@ TEST(ServicePages, SpeakThePlayersLanguage) {
   MenuGame french({.language = "fr", .files = {{"localisation/game_fra.txt", "achievements=Succès\n"}}});
   french.openSubmenu();
   french.press(achievements);
+  const auto lacked = [](const char* key) { return "localisation/game_fra.txt " + std::string(key); };
   EXPECT_THAT(french.resources().missing(),
-              testing::IsSupersetOf({"ach_chap1", "ach_meters", "ach_not_yet"}));
+              testing::IsSupersetOf({lacked("ach_chap1"), lacked("ach_meters"), lacked("ach_not_yet")}));
 
   // The others are pictures, which are named when they are missing.
   for (const char* language : {"ru", "ar"}) {
