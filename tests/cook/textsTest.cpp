@@ -38,6 +38,15 @@ TEST(Texts, AFaultyTranslationIsRefusedByFileAndKey) {
   }
 }
 
+TEST(Texts, APictureMayHaveARoomOfItsOwn) {
+  const auto slots = parseSlots("places.txt", "word  body  99  russian-room=20");
+  const auto cook = [&](const PicturedLanguage& language) {
+    drawTextImages({"words.txt", "word=ABCABC", slots}, slots, language, 1);
+  };
+  EXPECT_THAT([&] { cook(russian); }, ThrowsMessage<SourceError>(HasSubstr("has room for 20")));
+  EXPECT_NO_THROW(cook({"arabic", arabic}));
+}
+
 TEST(Texts, AFontMeasuresAlikeAtEveryScaleAndKeepsCountersSteady) {
   const std::string sentence = "Tavo, the quick brown fox, jumps over a lazy dog! 0178";
   const auto letters = lettersOf(sentence);

@@ -41,7 +41,7 @@ TextAtlases drawTextImages(const Translation& translation, const std::vector<Tex
     const Text& text = translation.text(slot);
     Lettering lettering(language.typeface, *slot.style, scale);
     text.requireLetters(lettering);
-    text.requireFit(lettering.width(text.words) / scale, slot.room);
+    text.requireFit(lettering.width(text.words) / scale, slot.roomFor(language.name));
 
     const int fontBaseline = textImageRise - (slot.style->lineHeight - slot.style->baseline);
     menu.push_back(

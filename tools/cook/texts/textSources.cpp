@@ -17,11 +17,14 @@ namespace {
 
 void applyOption(TextSlot& slot, const std::string& option, const Place& place) {
   static const std::regex drop(R"((russian|arabic)=(-?\d{1,2})(?:/(-?\d{1,2})/(-?\d{1,2}))?)");
+  static const std::regex room(R"((russian|arabic)-room=(\d{1,3}))");
   if (option == "in-game") {
     slot.inGame = true;
   } else if (option.starts_with("of=")) {
     slot.key = option.substr(3);
-  } else if (std::smatch match; std::regex_match(option, match, drop)) {
+  } else if (std::smatch match; std::regex_match(option, match, room)) {
+    slot.pictureRooms[match[1]] = std::stoi(match[2]);
+  } else if (std::regex_match(option, match, drop)) {
     for (std::size_t i = 0; i < pictureScales.size(); ++i)
       slot.drops[match[1]][pictureScales[i]] = std::stoi(match[match[3].matched ? 2 + i : 2]);
   } else {
@@ -43,6 +46,10 @@ std::string withLineBreaks(std::string_view source) {
 
 int TextSlot::drop(const std::string& language, int scale) const {
   return drops.contains(language) ? drops.at(language).at(scale) : 0;
+}
+
+int TextSlot::roomFor(const std::string& language) const {
+  return pictureRooms.contains(language) ? pictureRooms.at(language) : room;
 }
 
 std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view source) {

@@ -17,8 +17,10 @@ struct TextSlot {
   int room = 0;
   bool inGame = false;
   std::map<std::string, std::map<int, int>> drops; // by language, then by scale
+  std::map<std::string, int> pictureRooms;         // where a screen moves a language's picture
 
   int drop(const std::string& language, int scale) const;
+  int roomFor(const std::string& language) const;
 };
 
 std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_view source);
