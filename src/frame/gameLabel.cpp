@@ -1,5 +1,7 @@
 #include "frame/gameLabel.h"
 
+#include "frame/textImageLifts.h"
+
 #include <fmt/core.h>
 
 namespace dravel {
@@ -89,6 +91,11 @@ std::unique_ptr<Label> Labels::createLabel(Point units, std::string text, FontRe
   applyLook(*label, look);
   graphics_.setNodePosition(*label, units);
   return label;
+}
+
+double Labels::textImageLift(std::string_view key) const {
+  if (!language_.isArabic() && !language_.isRussian()) return 0;
+  return dravel::textImageLift(key, language_.isArabic(), static_cast<int>(graphics_.textureScalar));
 }
 
 } // namespace dravel

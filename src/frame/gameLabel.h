@@ -52,6 +52,8 @@ public:
   // For a text that needs no translating. A centred one stays centred when its text changes.
   std::unique_ptr<Label> createLabel(Point units, std::string text, FontRef font,
                                      const LabelLook& look = {}) const;
+  // How much higher a screen puts the picture of this key than the text of English, in design units.
+  double textImageLift(std::string_view key) const;
 
 private:
   friend class GameLabel;

@@ -1,17 +1,9 @@
 #include "frame/loadingScreen.h"
 
 namespace dravel {
-namespace {
+namespace {} // namespace
 
-double labelDrop(const Language& language) {
-  if (language.isArabic()) return 8;
-  return language.isRussian() ? 4 : 17;
-}
-
-} // namespace
-
-LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, const Language& language,
-                             Timers& timers)
+LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, Timers& timers)
     : root_(graphics.stage().root()), timers_(timers), curtain_(graphics.stage(), zOrderLoadingScreen),
       picture_(graphics.stage()) {
   // A little larger than the display all round, so that no edge of what it hides can peep out.
@@ -21,8 +13,8 @@ LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, con
   curtain_.addChild(picture_);
   picture_.adopt(
       graphics.createSprite(graphics.centre(), graphics.loadSheet("Loading").animation("loading_bg")));
-  picture_.adopt(labels.createGameLabel(graphics.centre() - Point{0, labelDrop(language)}, "loading",
-                                        graphics.font2, {.centralised = true, .gameText = true}));
+  picture_.adopt(labels.createGameLabel(graphics.centre() - Point{0, 17 - labels.textImageLift("loading")},
+                                        "loading", graphics.font2, {.centralised = true, .gameText = true}));
   hideLoadingScreen();
 }
 

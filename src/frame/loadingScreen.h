@@ -9,7 +9,7 @@ namespace dravel {
 class LoadingScreen {
 public:
   // Made hidden.
-  LoadingScreen(const Graphics& graphics, const Labels& labels, const Language& language, Timers& timers);
+  LoadingScreen(const Graphics& graphics, const Labels& labels, Timers& timers);
 
   // Also calls off a lifting that was still to come.
   void showLoadingScreen();

@@ -29,7 +29,7 @@ struct Services {
         strings(language.stringsFile(), resources, log), graphics(stage, resources, log),
         labels(graphics, language, strings, resources),
         banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")),
-        saveFile(device.info.storage, log), loadingScreen(graphics, labels, language, timers), scenes(*this) {
+        saveFile(device.info.storage, log), loadingScreen(graphics, labels, timers), scenes(*this) {
     profile = saveFile.loadGame();
   }
   Services(const Services&) = delete;

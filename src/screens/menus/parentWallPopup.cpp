@@ -25,7 +25,7 @@ void ParentWallPopup::addRequest() {
   if (services_.language.isArabic()) {
     addLine("parent_lock_2", -7);
   } else if (services_.language.isRussian()) {
-    addLine("parent_lock_1", 10 - 4 * graphics.textureScalar);
+    addLine("parent_lock_1", 10 + services_.labels.textImageLift("parent_lock_1"));
   } else {
     addLine("parent_lock_1", 10);
     addLine("parent_lock_2", -7);

@@ -51,7 +51,7 @@ void SettingsOverlay::addConfirmation() {
                               [this] { showDeleteProgressConfirmationMenu(false); });
   confirmation_.addIconButton(graphics.at(0.65, 0.5) + belowQuestion, menu_.MenuButton,
                               menu_.tickIconGraphics, {0.8, 0.3}, [this] { deleteProgress(); });
-  const Point drop{0, services_.language.useCharacterSets() ? 5.0 : 10.0};
+  const Point drop{0, 10 - services_.labels.textImageLift("progress_deletion")};
   confirmation_.addGameLabel(graphics.centre() - drop, "progress_deletion", graphics.font3, centred);
 }
 

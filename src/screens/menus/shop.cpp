@@ -39,10 +39,11 @@ Shop::Shop(Services& services, const MenuCatalogue& menu) : MenuScreen(services,
 void Shop::addSpeech(Point bubble) {
   const Language& language = services_.language;
   for (int line = 1; line <= lineCount; ++line) {
-    Point place = bubble + Point{169, 80.0 - 20 * line};
+    const std::string key = fmt::format("shop_bubble_text{}", line);
+    Point place = bubble + Point{169, 80.0 - 20 * line + services_.labels.textImageLift(key)};
     if (language.isArabic()) place.x -= 7;
-    if (language.isRussian()) place = place + Point{10, line < lineCount ? -3.0 : 0.0};
-    topNode_.addGameLabel(place, fmt::format("shop_bubble_text{}", line), graphics_.font3, centred);
+    if (language.isRussian()) place.x += 10;
+    topNode_.addGameLabel(place, key, graphics_.font3, centred);
   }
 }
 

@@ -49,12 +49,13 @@ void Submenu::addGrid() {
   addEntry(1, {"settings", menu_.settings_icon, {0, 5}, -3, showSettings, "settings_1"});
 
   if (!services_.flags.plumo) {
-    const double lift = services_.language.isArabic() ? 5 : 0;
+    const Labels& labels = services_.labels;
     const auto moreGames =
         gate_.before(logged("PRESSED_MORE_GAMES", [&outward] { outward.showMoreGames(); }));
     const auto rate = gate_.before(logged("PRESSED_RATE", [&outward] { outward.launchRatingPage(); }));
-    addEntry(2, {"more_games", menu_.more_icon, {0, 10}, lift - 3, moreGames});
-    addEntry(3, {"rate_this_game", menu_.rate_icon, {0, 7}, lift - 5, rate});
+    addEntry(2, {"more_games", menu_.more_icon, {0, 10}, labels.textImageLift("more_games") - 3, moreGames});
+    addEntry(3,
+             {"rate_this_game", menu_.rate_icon, {0, 7}, labels.textImageLift("rate_this_game") - 5, rate});
   }
 
   if (services_.device.info.isIphone() || services_.flags.showiOSStuff) {

@@ -78,9 +78,9 @@ void LevelSelect::addChapter(int chapter) {
     graphics_.setNodePosition(number, headingPlace + Point{numberStart, 0});
   }
 
-  const Point lift{0, chapter == 2 && services_.language.isRussian() ? 12.0 : 0.0};
-  chapters_->addGameLabel(middle + graphics_.at(0, 0.37) + lift, fmt::format("chapter{}", chapter),
-                          graphics_.font2, centred);
+  const std::string key = fmt::format("chapter{}", chapter);
+  const Point lift{0, services_.labels.textImageLift(key)};
+  chapters_->addGameLabel(middle + graphics_.at(0, 0.37) + lift, key, graphics_.font2, centred);
 }
 
 void LevelSelect::addLevels(int chapter) {

@@ -86,7 +86,8 @@ void LevelComplete::addLevelTitle() {
   const Point start = middle - Point{digits.size().width / graphics_.textureScalar / 2, 0};
   graphics_.setNodePosition(digits, start + Point{-5, -15});
   topNode_.addGameLabel(start + Point{-16, 0}, "level", graphics_.font2).anchor.x = 1;
-  topNode_.addGameLabel(start + Point{37, language.isRussian() ? 3.0 : 0.0}, "completed", graphics_.font2);
+  topNode_.addGameLabel(start + Point{37, services_.labels.textImageLift("completed")}, "completed",
+                        graphics_.font2);
 }
 
 void LevelComplete::loadNextLevel() {

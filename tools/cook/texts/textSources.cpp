@@ -1,6 +1,7 @@
 #include "texts/textSources.h"
 
 #include "common/atlas.h"
+#include "frame/textImageLifts.h"
 
 #include <fmt/core.h>
 
@@ -45,7 +46,10 @@ std::string withLineBreaks(std::string_view source) {
 } // namespace
 
 int TextSlot::drop(const std::string& language, int scale) const {
-  return drops.contains(language) ? drops.at(language).at(scale) : 0;
+  // Where a screen lifts a picture, it is drawn that much lower in its canvas, and its letters stay put.
+  const int lift =
+      language == "russian" || language == "arabic" ? textImageLift(name, language == "arabic", scale) : 0;
+  return lift + (drops.contains(language) ? drops.at(language).at(scale) : 0);
 }
 
 int TextSlot::roomFor(const std::string& language) const {
