@@ -76,8 +76,10 @@ void FrameCache::draw(Renderer& renderer, Size display, std::vector<DrawCall> ca
   previous_ = calls;
 
   std::vector<bool> isKept;
-  if (!renderer.showsPixelForPixel(display)) {
-    picture_ = nullptr;
+  const double scale = renderer.pixelsPerDisplayPixel(display);
+  if (scale != pictureScale_) picture_ = nullptr; // the window has been resized, say
+  pictureScale_ = scale;
+  if (scale == 0) {
     isKept.assign(calls.size(), false);
   } else if (++sinceRemade_, !canStillUse(calls, isKept)) {
     // While a screen comes or goes, one thing after another starts to move: each would spoil a new picture.
@@ -99,8 +101,10 @@ void FrameCache::draw(Renderer& renderer, Size display, std::vector<DrawCall> ca
 
   if (picture_) {
     const auto [width, height] = display;
+    const Point right{width * scale, 0};
+    const Point down{0, height * scale};
     renderer.draw(picture_.get(), {.corners = {Point{0, 0}, {width, 0}, {width, height}, {0, height}},
-                                   .texels = {Point{0, 0}, {width, 0}, {width, height}, {0, height}}});
+                                   .texels = {Point{0, 0}, right, right + down, down}});
   }
   for (std::size_t at = 0; at < calls.size(); ++at)
     if (!isKept[at]) renderer.draw(calls[at].image, calls[at].quad);
@@ -155,7 +159,7 @@ void FrameCache::remake(Renderer& renderer, Size display, const std::vector<Draw
       kept_.push_back(at);
       keptCalls_.push_back(calls[at]);
     }
-  picture_ = renderer.renderToImage(display, [&] {
+  picture_ = renderer.renderDisplay(display, pictureScale_, [&] {
     for (const DrawCall& call : keptCalls_) renderer.draw(call.image, call.quad);
   });
   if (picture_) ++pictureCount_;

@@ -37,6 +37,7 @@ private:
   std::vector<int> ages_;
   std::vector<int> lastHeld_;
   std::unique_ptr<Image> picture_;
+  double pictureScale_ = 0;       // its pixels to one of the display's
   std::vector<std::size_t> kept_; // indexes of the quads in the picture
   std::vector<DrawCall> keptCalls_;
   int pictureCount_ = 0;

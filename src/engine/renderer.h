@@ -59,9 +59,15 @@ public:
   // Whatever `paint` draws goes onto a new black image, not the display. Null when the device cannot.
   virtual std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) = 0;
 
-  // Whether an image of that size, made by `renderToImage` and drawn over the whole of what is being drawn
-  // on, would land there pixel for pixel: only then may the stage keep what holds still as such an image.
-  virtual bool showsPixelForPixel(Size /*display*/) const { return false; }
+  // So that the stage may keep what holds still as one picture: how many of the device's pixels, where
+  // drawing goes now, make one of the display's, or 0 when the device keeps no such pictures.
+  virtual double pixelsPerDisplayPixel(Size /*display*/) const { return 0; }
+  // Whatever `paint` draws on the display goes onto a new black image, at that many pixels to one of the
+  // display's. Drawn back over the whole display, it lands pixel for pixel. Null when the device cannot.
+  virtual std::unique_ptr<Image> renderDisplay(Size /*display*/, double /*pixelsPerPixel*/,
+                                               const std::function<void()>& /*paint*/) {
+    return nullptr;
+  }
 
   // The content of a PNG file for an image made by `renderToImage`; empty on failure.
   virtual std::string encodePng(const Image& image) = 0;

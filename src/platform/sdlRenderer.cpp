@@ -99,6 +99,7 @@ public:
     SDL_SetRenderTarget(renderer, texture);
   }
   ~Target() { SDL_SetRenderTarget(renderer_, previous_); }
+  SDL_Texture* previous() const { return previous_; }
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
 
@@ -195,7 +196,7 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
   std::array<SDL_Vertex, 4> vertices;
   for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
     const Point texel = quad.texels[corner];
-    vertices[corner] = {toSdl(quad.corners[corner]),
+    vertices[corner] = {toSdl(quad.corners[corner] + Point{0, nudge_}),
                         {red, green, blue, alpha},
                         toSdl({texel.x / extent.width, texel.y / extent.height})};
   }
@@ -209,26 +210,49 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
     SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), &triangles[first], batch);
 }
 
-std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function<void()>& paint) {
+SDL_Texture* SdlRenderer::makeTarget(Size size) {
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                         static_cast<int>(size.width), static_cast<int>(size.height));
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function<void()>& paint) {
+  SDL_Texture* texture = makeTarget(size);
   if (!texture) return nullptr;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const Target target(renderer_.get(), texture);
   clear();
   paint();
   return std::make_unique<SdlImage>(texture, size);
 }
 
-bool SdlRenderer::showsPixelForPixel(Size display) const {
+double SdlRenderer::pixelsPerDisplayPixel(Size display) const {
   float xScale = 0;
   float yScale = 0;
   SDL_RenderGetScale(renderer_.get(), &xScale, &yScale);
+  // In the display's pixels, rounded down.
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_.get(), &view);
-  return xScale == 1 && yScale == 1 && view.x == 0 && view.y == 0 &&
-         view.w == static_cast<int>(display.width) && view.h == static_cast<int>(display.height);
+  const bool isWhole = std::abs(view.w - display.width) < 1 && std::abs(view.h - display.height) < 1;
+  return xScale == yScale && isWhole ? xScale : 0;
+}
+
+std::unique_ptr<Image> SdlRenderer::renderDisplay(Size display, double pixelsPerPixel,
+                                                  const std::function<void()>& paint) {
+  const Size size{std::ceil(display.width * pixelsPerPixel), std::ceil(display.height * pixelsPerPixel)};
+  SDL_Texture* texture = makeTarget(size);
+  if (!texture) return nullptr;
+  const Target target(renderer_.get(), texture);
+  const auto scale = static_cast<float>(pixelsPerPixel);
+  SDL_RenderSetScale(renderer_.get(), scale, scale);
+  clear();
+  // The window's rows run the other way from a texture's, and with them the rule that gives a pixel whose
+  // centre lies on an edge to one side. Drawn a hair lower, such a pixel falls as it would in the window.
+  if (!target.previous()) nudge_ = 1.0 / 256 / pixelsPerPixel;
+  paint();
+  nudge_ = 0;
+  return std::make_unique<SdlImage>(texture, size);
 }
 
 // SDL_image can write PNG too, but only at a compression that takes longer than a whole level may take to

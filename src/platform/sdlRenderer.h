@@ -23,16 +23,20 @@ public:
   std::unique_ptr<Image> loadImage(const std::filesystem::path& file, Sampling sampling) override;
   void draw(const Image* image, const Quad& quad) override;
   std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override;
-  bool showsPixelForPixel(Size display) const override;
+  double pixelsPerDisplayPixel(Size display) const override;
+  std::unique_ptr<Image> renderDisplay(Size display, double pixelsPerPixel,
+                                       const std::function<void()>& paint) override;
   std::string encodePng(const Image& image) override;
 
 private:
   SdlRenderer(Size size, const char* title, Uint32 windowFlags);
   void clear();
+  SDL_Texture* makeTarget(Size size);
 
   SdlSubsystem video_{SDL_INIT_VIDEO};
   SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
   SdlOwned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  double nudge_ = 0; // down, in the display's pixels
 };
 
 } // namespace dravel
