@@ -66,8 +66,12 @@ bool OpaqueRuns::cover(int left, int top, int right, int bottom) const {
 }
 
 struct SdlImage final : Image {
-  SdlImage(SDL_Texture* texture, Size extent, OpaqueRuns opaque = {})
-      : texture(texture), extent(extent), opaque(std::move(opaque)) {}
+  SdlImage(SdlRenderer& owner, SDL_Texture* texture, Size extent, OpaqueRuns opaque = {})
+      : owner(owner), texture(texture), extent(extent), opaque(std::move(opaque)) {}
+  // Quads that wait to be drawn may still need the texture.
+  ~SdlImage() override { owner.flush(); }
+  SdlImage(const SdlImage&) = delete;
+  SdlImage& operator=(const SdlImage&) = delete;
   Size size() const override { return extent; }
 
   // Whether the texels round a quad, as far as filtering reaches, are all opaque.
@@ -85,6 +89,7 @@ struct SdlImage final : Image {
     return known->second;
   }
 
+  SdlRenderer& owner;
   SdlOwned<SDL_Texture, SDL_DestroyTexture> texture;
   Size extent;
   OpaqueRuns opaque;
@@ -94,16 +99,21 @@ struct SdlImage final : Image {
 // Sends drawing to a texture until it goes out of scope.
 class Target {
 public:
-  Target(SDL_Renderer* renderer, SDL_Texture* texture)
-      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+  Target(SdlRenderer& owner, SDL_Renderer* renderer, SDL_Texture* texture)
+      : owner_(owner), renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    owner_.flush();
     SDL_SetRenderTarget(renderer, texture);
   }
-  ~Target() { SDL_SetRenderTarget(renderer_, previous_); }
+  ~Target() {
+    owner_.flush();
+    SDL_SetRenderTarget(renderer_, previous_);
+  }
   SDL_Texture* previous() const { return previous_; }
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
 
 private:
+  SdlRenderer& owner_;
   SDL_Renderer* renderer_;
   SDL_Texture* previous_;
 };
@@ -152,6 +162,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::headless() {
 }
 
 void SdlRenderer::clear() {
+  flush();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
 }
@@ -159,12 +170,14 @@ void SdlRenderer::clear() {
 void SdlRenderer::present(const std::function<void()>& paint) {
   clear();
   paint();
+  flush();
   SDL_RenderPresent(renderer_.get());
 }
 
 void SdlRenderer::finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   Uint32 pixel = 0;
+  flush();
   SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
@@ -173,8 +186,9 @@ std::unique_ptr<Image> SdlRenderer::loadImage(const std::filesystem::path& file,
   SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()) : nullptr;
   if (!texture) return nullptr;
   SDL_SetTextureScaleMode(texture, sampling == Sampling::smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return std::make_unique<SdlImage>(
-      texture, Size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)}, OpaqueRuns(*pixels));
+  return std::make_unique<SdlImage>(*this, texture,
+                                    Size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)},
+                                    OpaqueRuns(*pixels));
 }
 
 void SdlRenderer::draw(const Image* image, const Quad& quad) {
@@ -186,11 +200,6 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
     blend = SDL_BLENDMODE_NONE;
 
   SDL_Texture* texture = source ? source->texture.get() : nullptr;
-  if (texture)
-    SDL_SetTextureBlendMode(texture, blend);
-  else
-    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-
   const Size extent = source ? source->extent : Size{1, 1};
   const auto [red, green, blue, alpha] = quad.color;
   std::array<SDL_Vertex, 4> vertices;
@@ -201,13 +210,39 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
                         toSdl({texel.x / extent.width, texel.y / extent.height})};
   }
   constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+
+  if (texture != batch_.texture || blend != batch_.blend) flush();
   // SDL's software renderer takes two triangles that make an upright box for a plain copy, even when the
-  // picture lies
-  // on its side in them. One at a time, they are drawn as they are.
-  const bool isUpright = quad.corners[0].y == quad.corners[1].y && quad.texels[0].y == quad.texels[1].y;
-  const int batch = isUpright ? 6 : 3;
-  for (int first = 0; first < std::ssize(triangles); first += batch)
-    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), &triangles[first], batch);
+  // picture lies on its side in them. One at a time, they are drawn as they are.
+  if (quad.corners[0].y != quad.corners[1].y || quad.texels[0].y != quad.texels[1].y) {
+    flush();
+    setBlend(texture, blend);
+    for (int first = 0; first < std::ssize(triangles); first += 3)
+      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), &triangles[first], 3);
+    return;
+  }
+  batch_.texture = texture;
+  batch_.blend = blend;
+  const auto first = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (const int corner : triangles) batch_.indices.push_back(first + corner);
+}
+
+void SdlRenderer::setBlend(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (texture)
+    SDL_SetTextureBlendMode(texture, blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+}
+
+void SdlRenderer::flush() {
+  if (batch_.indices.empty()) return;
+  setBlend(batch_.texture, batch_.blend);
+  SDL_RenderGeometry(renderer_.get(), batch_.texture, batch_.vertices.data(),
+                     static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                     static_cast<int>(batch_.indices.size()));
+  batch_.vertices.clear();
+  batch_.indices.clear();
 }
 
 SDL_Texture* SdlRenderer::makeTarget(Size size) {
@@ -221,10 +256,10 @@ SDL_Texture* SdlRenderer::makeTarget(Size size) {
 std::unique_ptr<Image> SdlRenderer::renderToImage(Size size, const std::function<void()>& paint) {
   SDL_Texture* texture = makeTarget(size);
   if (!texture) return nullptr;
-  const Target target(renderer_.get(), texture);
+  const Target target(*this, renderer_.get(), texture);
   clear();
   paint();
-  return std::make_unique<SdlImage>(texture, size);
+  return std::make_unique<SdlImage>(*this, texture, size);
 }
 
 double SdlRenderer::pixelsPerDisplayPixel(Size display) const {
@@ -243,7 +278,7 @@ std::unique_ptr<Image> SdlRenderer::renderDisplay(Size display, double pixelsPer
   const Size size{std::ceil(display.width * pixelsPerPixel), std::ceil(display.height * pixelsPerPixel)};
   SDL_Texture* texture = makeTarget(size);
   if (!texture) return nullptr;
-  const Target target(renderer_.get(), texture);
+  const Target target(*this, renderer_.get(), texture);
   const auto scale = static_cast<float>(pixelsPerPixel);
   SDL_RenderSetScale(renderer_.get(), scale, scale);
   clear();
@@ -252,7 +287,7 @@ std::unique_ptr<Image> SdlRenderer::renderDisplay(Size display, double pixelsPer
   if (!target.previous()) nudge_ = 1.0 / 256 / pixelsPerPixel;
   paint();
   nudge_ = 0;
-  return std::make_unique<SdlImage>(texture, size);
+  return std::make_unique<SdlImage>(*this, texture, size);
 }
 
 // SDL_image can write PNG too, but only at a compression that takes longer than a whole level may take to
@@ -265,7 +300,7 @@ std::string SdlRenderer::encodePng(const Image& image) {
                    .flags = PNG_IMAGE_FLAG_FAST};
   const int pitch = static_cast<int>(PNG_IMAGE_ROW_STRIDE(header));
   std::vector<png_byte> pixels(std::size_t{header.height} * pitch);
-  const Target target(renderer_.get(), static_cast<const SdlImage&>(image).texture.get());
+  const Target target(*this, renderer_.get(), static_cast<const SdlImage&>(image).texture.get());
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) != 0)
     return {};
 

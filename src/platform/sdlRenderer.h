@@ -4,6 +4,8 @@
 #include "engine/renderer.h"
 #include "platform/sdl.h"
 
+#include <vector>
+
 namespace dravel {
 
 class SdlRenderer final : public Renderer {
@@ -28,15 +30,29 @@ public:
                                        const std::function<void()>& paint) override;
   std::string encodePng(const Image& image) override;
 
+  // Hands SDL the quads that wait to go together.
+  void flush();
+
 private:
   SdlRenderer(Size size, const char* title, Uint32 windowFlags);
   void clear();
+  void setBlend(SDL_Texture* texture, SDL_BlendMode blend);
   SDL_Texture* makeTarget(Size size);
 
   SdlSubsystem video_{SDL_INIT_VIDEO};
   SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
   SdlOwned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   double nudge_ = 0; // down, in the display's pixels
+
+  // Quads in a row of one texture and one blend go to SDL as one draw, which costs no more than one quad
+  // would.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+  Batch batch_;
 };
 
 } // namespace dravel
