@@ -10,7 +10,7 @@ namespace {
 
 constexpr int bufferFrames = 1024;
 // Room for the menu's theme, a chapter's loop and the short pieces between them: 170 s, 60 MB.
-constexpr std::size_t musicKept = 170 * SoundMixer::rate * 2 * sizeof(float);
+constexpr std::size_t musicKept = 170 * SoundMixer::rate * 2 * sizeof(std::int16_t);
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
@@ -63,8 +63,8 @@ float SoundMixer::Voice::gain() const {
 void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
   if (isOver()) return;
   const float level = gain();
-  frame[0] += sound->samples[2 * position] * level;
-  frame[1] += sound->samples[2 * position + 1] * level;
+  frame[0] += sound->at(2 * position) * level;
+  frame[1] += sound->at(2 * position + 1) * level;
   ++played;
   if (++position == sound->frames() && loop) position = 0;
 }
@@ -187,7 +187,9 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   // The device was opened for exactly the mixer's format, so SDL_mixer has converted the file to it.
   const auto* first = reinterpret_cast<const float*>(chunk->abuf);
   auto sound = std::make_shared<DecodedSound>();
-  sound->samples.assign(first, first + chunk->alen / sizeof(float));
+  const std::size_t count = chunk->alen / sizeof(float);
+  sound->samples.reserve(count);
+  for (const float sample : std::span(first, count)) sound->append(sample);
   return sound;
 }
 
@@ -200,7 +202,7 @@ bool SdlAudio::playStream(const SoundFile& file, bool loop) {
     auto sound = decode(file.path);
     if (!sound) return false;
     music_.emplace_front(file.name, std::move(sound));
-    const auto size = [](const auto& kept) { return kept.second->samples.size() * sizeof(float); };
+    const auto size = [](const auto& kept) { return kept.second->samples.size() * sizeof(std::int16_t); };
     std::size_t total = 0;
     for (const auto& kept : music_) total += size(kept);
     for (; total > musicKept && music_.size() > 1; music_.pop_back()) total -= size(music_.back());

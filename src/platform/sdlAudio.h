@@ -8,7 +8,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -18,10 +21,15 @@
 
 namespace dravel {
 
-// A sound as the mixer takes it: stereo frames at the mixer's rate, left and right interleaved.
+// A sound as the mixer takes it: stereo frames at the mixer's rate, left and right interleaved. Sixteen bits
+// are all that the files hold, and half the memory of floats, which counts for a minute of music.
 struct DecodedSound {
-  std::vector<float> samples;
+  std::vector<std::int16_t> samples;
   std::size_t frames() const { return samples.size() / 2; }
+  float at(std::size_t index) const { return static_cast<float>(samples[index]) / 32768; }
+  void append(float sample) {
+    samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767)));
+  }
 };
 using SharedSound = std::shared_ptr<const DecodedSound>;
 

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, SoundMix, testing::ValuesIn(everyLevel()), 
 TEST(SoundMixer, CopiesOfAnEffectInOneFrameSoundAsOne) {
   const auto pickup = std::make_shared<DecodedSound>();
   for (int frame = 0; frame < SoundMixer::rate / 10; ++frame)
-    pickup->samples.insert(pickup->samples.end(), 2, 0.5F * static_cast<float>(std::sin(frame * 0.05)));
+    for (int side = 0; side < 2; ++side) pickup->append(0.5F * static_cast<float>(std::sin(frame * 0.05)));
   const auto hear = [&](int copies) {
     SoundMixer mixer;
     std::vector<float> heard(SoundMixer::rate / 5 * 2);
