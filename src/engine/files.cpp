@@ -1,7 +1,10 @@
 #include "engine/files.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -26,6 +29,29 @@ std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& d
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;
+}
+
+// A draft that has waited this long belongs to a game that was stopped in the middle of saving.
+constexpr auto abandonedAfter = std::chrono::minutes(10);
+
+bool isDraftOf(const std::filesystem::path& draft, const std::filesystem::path& path) {
+  const std::string name = draft.filename().string(), stem = path.filename().string() + ".";
+  constexpr std::size_t tagLength = 16;
+  return name.size() == stem.size() + tagLength + 4 && name.starts_with(stem) && name.ends_with(".new") &&
+         std::all_of(name.begin() + static_cast<long>(stem.size()), name.end() - 4,
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Only plain files named as this game names its drafts, and only old ones: a draft of another game that
+// shares the folder may be on its way in at this moment.
+void removeAbandonedDrafts(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    if (!entry.is_regular_file(error) || entry.is_symlink(error) || !isDraftOf(entry.path(), path)) continue;
+    const auto written = entry.last_write_time(error);
+    if (!error && now - written > abandonedAfter) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 bool writeDraft(std::FILE* file, std::string_view content, Durability durability) {
@@ -59,6 +85,8 @@ bool replaceFile(const std::filesystem::path& path, std::string_view content, Du
   if (!file) return false;
   if (writeDraft(file, content, durability)) {
     std::filesystem::rename(draft, path, error);
+    // Room pictures are swept with their folders; the progress files are swept here.
+    if (!error && durability == Durability::precious) removeAbandonedDrafts(path);
     if (!error) return true;
   }
   std::filesystem::remove(draft, error);

@@ -123,6 +123,23 @@ TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoSaveAndLeaveOneOrTheOtherWho
   }
 }
 
+TEST_F(SaveFileTest, ASaveSweepsAwayOnlyTheDraftsThatAKilledGameLeft) {
+  const auto draft = [&](const std::string& name, std::chrono::minutes age) {
+    const auto path = folder.path() / name;
+    write(name, "half a save");
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+    return path;
+  };
+  const auto abandoned = draft("savegame16.txt.0123456789abcdef.new", std::chrono::minutes(60));
+  const auto writing = draft("savegame16.txt.fedcba9876543210.new", std::chrono::minutes(0));
+  const auto notOurs = draft("savegame16.txt.mine.new", std::chrono::minutes(60));
+  const auto otherFile = draft("records.txt.0123456789abcdef.new", std::chrono::minutes(60));
+  file.saveGame(veteran());
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  for (const auto& kept : {writing, notOurs, otherFile}) EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+  EXPECT_EQ(file.loadGame(), veteran());
+}
+
 TEST(SaveFile, AStorageThatCannotBeAFolderIsToldOfAtStartUp) {
   const TemporaryFolder folder;
   replaceFile(folder.path() / "plain", "", Durability::cache);
