@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,14 +15,18 @@
 namespace dravel {
 namespace {
 
+// A draft's name is the file's, a dot, a tag of this many small hex digits, and this ending.
+constexpr std::size_t draftTagLength = 16;
+constexpr std::string_view draftEnding = ".new";
+
 // A name beside the file that nobody else is writing, and the file open on it. Two games may share a
 // storage folder, and each of them must only ever rename its own draft.
 std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& draft) {
   static std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < 8; ++attempt) {
-    std::array<char, 20> tag{};
+    std::array<char, draftTagLength + 2> tag{};
     std::snprintf(tag.data(), tag.size(), ".%016llx", static_cast<unsigned long long>(names()));
-    draft = path.string() + tag.data() + ".new";
+    draft = path.string() + tag.data() + std::string(draftEnding);
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) return ::fdopen(descriptor, "wb");
     if (errno != EEXIST) return nullptr;
@@ -34,23 +37,20 @@ std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& d
 // A draft that has waited this long belongs to a game that was stopped in the middle of saving.
 constexpr auto abandonedAfter = std::chrono::minutes(10);
 
-bool isDraftOf(const std::filesystem::path& draft, const std::filesystem::path& path) {
-  const std::string name = draft.filename().string(), stem = path.filename().string() + ".";
-  constexpr std::size_t tagLength = 16;
-  return name.size() == stem.size() + tagLength + 4 && name.starts_with(stem) && name.ends_with(".new") &&
-         std::all_of(name.begin() + static_cast<long>(stem.size()), name.end() - 4,
-                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
 // Only plain files named as this game names its drafts, and only old ones: a draft of another game that
 // shares the folder may be on its way in at this moment.
 void removeAbandonedDrafts(const std::filesystem::path& path) {
   std::error_code error;
   const auto now = std::filesystem::file_time_type::clock::now();
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-    if (!entry.is_regular_file(error) || entry.is_symlink(error) || !isDraftOf(entry.path(), path)) continue;
-    const auto written = entry.last_write_time(error);
-    if (!error && now - written > abandonedAfter) std::filesystem::remove(entry.path(), error);
+  const std::string file = path.filename().string();
+  for (std::filesystem::directory_iterator entry(path.parent_path(), error);
+       !error && entry != decltype(entry)(); entry.increment(error)) {
+    std::error_code unreadable;
+    if (!entry->is_regular_file(unreadable) || entry->is_symlink(unreadable) ||
+        !isDraftName(entry->path().filename().string(), file))
+      continue;
+    const auto written = entry->last_write_time(unreadable);
+    if (!unreadable && now - written > abandonedAfter) std::filesystem::remove(entry->path(), unreadable);
   }
 }
 
@@ -62,6 +62,14 @@ bool writeDraft(std::FILE* file, std::string_view content, Durability durability
 }
 
 } // namespace
+
+bool isDraftName(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + 1 + draftTagLength + draftEnding.size() || !name.starts_with(file) ||
+      name[file.size()] != '.' || !name.ends_with(draftEnding))
+    return false;
+  return std::ranges::all_of(name.substr(file.size() + 1, draftTagLength),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 bool fileExists(const std::filesystem::path& path) {
   std::error_code ignored;

@@ -23,6 +23,8 @@ enum class Durability {
 // writing the same file leaves the old content or a new one whole. Makes the folder if need be. Returns
 // false, with nothing changed, when it cannot.
 bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
+// Whether `name` is that of a draft that `replaceFile` writes beside the file named `file`.
+bool isDraftName(std::string_view name, std::string_view file);
 
 // The width and height in the header of a PNG file, read without decoding the picture. Nothing for a file
 // that does not begin as a PNG does.

@@ -1,7 +1,6 @@
 #include "frame/loadingScreen.h"
 
 namespace dravel {
-namespace {} // namespace
 
 LoadingScreen::LoadingScreen(const Graphics& graphics, const Labels& labels, Timers& timers)
     : root_(graphics.stage().root()), timers_(timers), curtain_(graphics.stage(), zOrderLoadingScreen),

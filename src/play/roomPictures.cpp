@@ -60,9 +60,8 @@ bool isPictureOf(std::string_view name, std::string_view level) {
   name.remove_prefix(level.size());
   const auto end = name.find(".png");
   if (end == std::string_view::npos || !isNumber(name.substr(0, end))) return false;
-  name.remove_prefix(end + 4);
-  return name.empty() || name == ".new" ||
-         (name.size() == 21 && name[0] == '.' && isFingerprint(name.substr(1, 16)) && name.ends_with(".new"));
+  const std::string_view picture = name.substr(0, end + 4), rest = name.substr(end + 4);
+  return rest.empty() || rest == ".new" || isDraftName(name, picture);
 }
 
 std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& folder) {
