@@ -1,6 +1,7 @@
 #include "platform/sdlAudio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -9,8 +10,6 @@ namespace dravel {
 namespace {
 
 constexpr int bufferFrames = 1024;
-// Room for the menu's theme, a chapter's loop and the short pieces between them: 170 s, 60 MB.
-constexpr std::size_t musicKept = 170 * SoundMixer::rate * 2 * sizeof(std::int16_t);
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
@@ -51,7 +50,9 @@ std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
 
 bool SoundMixer::Voice::isOver() const {
   if (stoppedAt && played >= *stoppedAt + SoundMixer::fadeOut) return true;
-  return !loop && position >= sound->frames();
+  if (music) return position == read.size() && music->isDrained();
+  // A sound of no frames at all would never be over as a loop.
+  return sound->frames() == 0 || (!loop && position >= sound->frames());
 }
 
 float SoundMixer::Voice::gain() const {
@@ -63,27 +64,46 @@ float SoundMixer::Voice::gain() const {
 void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
   if (isOver()) return;
   const float level = gain();
+  if (music) {
+    if (position == read.size()) {
+      read.resize(read.capacity());
+      read.resize(music->read(read));
+      position = 0;
+    }
+    if (position == read.size()) return; // the last of it was just read
+    frame[0] += read[position] * level;
+    frame[1] += read[position + 1] * level;
+    position += 2;
+    ++played;
+    return;
+  }
   frame[0] += sound->at(2 * position) * level;
   frame[1] += sound->at(2 * position + 1) * level;
   ++played;
   if (++position == sound->frames() && loop) position = 0;
 }
 
-void SoundMixer::playMusic(SharedSound sound, bool loop) {
-  const std::scoped_lock lock(mutex_);
-  if (music_) {
-    if (!music_->stoppedAt) music_->stoppedAt = music_->played;
-    fading_.push_back(*std::move(music_));
+void SoundMixer::stopVoice(std::optional<Voice>& voice) {
+  if (!voice) return;
+  if (!voice->isOver()) {
+    if (!voice->stoppedAt) voice->stoppedAt = voice->played;
+    fading_.push_back(*std::move(voice));
   }
-  music_ = Voice{std::move(sound), loop, musicVolume};
+  voice.reset();
+}
+
+void SoundMixer::playMusic(SharedStream music) {
+  Voice voice{.music = std::move(music), .loop = false, .volume = musicVolume};
+  // Enough for a buffer of the device's at a time, reserved here and not on its thread.
+  voice.read.reserve(2 * 1024);
+  const std::scoped_lock lock(mutex_);
+  stopVoice(music_);
+  music_ = std::move(voice);
 }
 
 void SoundMixer::stopMusic() {
   const std::scoped_lock lock(mutex_);
-  if (!music_) return;
-  music_->stoppedAt = music_->played;
-  fading_.push_back(*std::move(music_));
-  music_.reset();
+  stopVoice(music_);
 }
 
 bool SoundMixer::isMusicPlaying() const {
@@ -101,20 +121,25 @@ std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
   const auto free =
       std::ranges::find_if(effects_, [](const auto& effect) { return !effect || effect->isOver(); });
   if (free == effects_.end()) return std::nullopt;
-  *free = Voice{std::move(sound), loop, effectVolume};
+  *free = Voice{.sound = std::move(sound), .loop = loop, .volume = effectVolume};
   return static_cast<int>(free - effects_.begin()) + 1;
 }
 
 void SoundMixer::stopEffect(int id) {
   const std::scoped_lock lock(mutex_);
   if (id < 1 || id > static_cast<int>(effects_.size())) return;
-  auto& effect = effects_[id - 1];
-  if (!effect) return;
-  if (!effect->isOver()) {
-    effect->stoppedAt = effect->played;
-    fading_.push_back(*std::move(effect));
-  }
-  effect.reset();
+  stopVoice(effects_[id - 1]);
+}
+
+void SoundMixer::stopAll() {
+  const std::scoped_lock lock(mutex_);
+  stopVoice(music_);
+  for (auto& effect : effects_) stopVoice(effect);
+}
+
+bool SoundMixer::isSilent() const {
+  const std::scoped_lock lock(mutex_);
+  return quietFor_ >= Limiter::lookahead || (suspended_ && master_ == 0);
 }
 
 void SoundMixer::setSuspended(bool suspended) {
@@ -130,6 +155,10 @@ float SoundMixer::deepestLimit() const {
 void SoundMixer::render(std::span<float> out) {
   const std::scoped_lock lock(mutex_);
   constexpr float masterStep = 1.0F / fadeOut;
+  const bool anything =
+      (music_ && !music_->isOver()) || !fading_.empty() ||
+      std::ranges::any_of(effects_, [](const auto& effect) { return effect && !effect->isOver(); });
+  quietFor_ = anything ? 0 : std::min(quietFor_ + out.size() / 2, Limiter::lookahead);
   for (std::size_t at = 0; at + 1 < out.size(); at += 2) {
     master_ = suspended_ ? std::max(0.0F, master_ - masterStep) : std::min(1.0F, master_ + masterStep);
     std::array<float, 2> frame{0, 0};
@@ -150,12 +179,20 @@ void SoundMixer::render(std::span<float> out) {
 
 SdlAudio::SdlAudio()
     : isOpen_(audio_.isUp() &&
-              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0) {
+              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0),
+      feeder_([this](const std::stop_token& stop) { feed(stop); }) {
   if (isOpen_) Mix_SetPostMix(&SdlAudio::mix, this);
 }
 
 SdlAudio::~SdlAudio() {
   if (isOpen_) {
+    // The game stops what plays as it ends. Its fades are heard out before the device goes, and then the
+    // buffers that the device still holds.
+    mixer_.stopAll();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (!mixer_.isSilent() && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    SDL_Delay(2 * 1000 * bufferFrames / SoundMixer::rate);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
   }
@@ -173,17 +210,39 @@ void SdlAudio::mix(void* self, Uint8* stream, int bytes) {
       {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
+void SdlAudio::feed(const std::stop_token& stop) {
+  std::unique_lock lock(feeding_);
+  while (!stop.stop_requested()) {
+    // What nobody else holds has been played out, and goes here, off the device's thread.
+    std::erase_if(streams_, [](const SharedStream& stream) { return stream.use_count() == 1; });
+    std::vector<SharedStream> streams = streams_;
+    opened_ = false;
+    lock.unlock();
+    for (const auto& stream : streams) stream->fill();
+    streams.clear();
+    lock.lock();
+    // A tenth of the ring, so that it never runs low.
+    fed_.wait_for(lock, stop, std::chrono::milliseconds(50), [this] { return opened_; });
+  }
+}
+
 std::optional<double> SdlAudio::lengthOf(const std::filesystem::path& file) const {
   if (!isOpen_) return 0;
-  const Music music(Mix_LoadMUS(file.c_str()));
-  if (!music) return std::nullopt;
-  return Mix_MusicDuration(music.get());
+  std::optional<std::size_t> frames;
+  if (file.extension() == ".mp3") {
+    frames = MusicStream::lengthOf(file);
+  } else if (const auto sound = decode(file)) {
+    frames = sound->frames();
+  }
+  if (!frames) return std::nullopt;
+  return static_cast<double>(*frames) / SoundMixer::rate;
 }
 
 SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   if (!isOpen_) return nullptr;
   const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
-  if (!chunk) return nullptr;
+  // A file that is all header gives a chunk of nothing, which is no more a sound than an empty file.
+  if (!chunk || chunk->alen < 2 * sizeof(float)) return nullptr;
   // The device was opened for exactly the mixer's format, so SDL_mixer has converted the file to it.
   const auto* first = reinterpret_cast<const float*>(chunk->abuf);
   auto sound = std::make_shared<DecodedSound>();
@@ -193,21 +252,23 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   return sound;
 }
 
+SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) const {
+  auto music = MusicStream::open(file, loop);
+  if (!music) return nullptr;
+  {
+    const std::scoped_lock lock(feeding_);
+    streams_.push_back(music);
+    opened_ = true;
+  }
+  fed_.notify_one();
+  return music;
+}
+
 bool SdlAudio::playStream(const SoundFile& file, bool loop) {
   if (!isOpen_) return true;
-  auto kept = std::ranges::find(music_, file.name, &decltype(music_)::value_type::first);
-  if (kept != music_.end()) {
-    music_.splice(music_.begin(), music_, kept);
-  } else {
-    auto sound = decode(file.path);
-    if (!sound) return false;
-    music_.emplace_front(file.name, std::move(sound));
-    const auto size = [](const auto& kept) { return kept.second->samples.size() * sizeof(std::int16_t); };
-    std::size_t total = 0;
-    for (const auto& kept : music_) total += size(kept);
-    for (; total > musicKept && music_.size() > 1; music_.pop_back()) total -= size(music_.back());
-  }
-  mixer_.playMusic(music_.front().second, loop);
+  auto music = openMusic(file.path, loop);
+  if (!music) return false;
+  mixer_.playMusic(std::move(music));
   return true;
 }
 

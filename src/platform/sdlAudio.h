@@ -1,9 +1,10 @@
-// Sound through SDL. Every sound is decoded whole and summed by our own mixer, which eases each start and
-// stop over a few milliseconds and keeps the sum under full scale. Without a sound device everything
-// succeeds, in silence.
+// Sound through SDL. Effects are decoded whole and music is read from its file as it plays; our own mixer
+// sums them, eases each start and stop over a few milliseconds and keeps the sum under full scale. Without a
+// sound device everything succeeds, in silence.
 #pragma once
 
 #include "engine/audioDevice.h"
+#include "platform/musicStream.h"
 #include "platform/sdl.h"
 
 #include <SDL_mixer.h>
@@ -11,18 +12,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace dravel {
 
-// A sound as the mixer takes it: stereo frames at the mixer's rate, left and right interleaved. Sixteen bits
-// are all that the files hold, and half the memory of floats, which counts for a minute of music.
+// An effect as the mixer takes it: stereo frames at the mixer's rate, left and right interleaved. Sixteen
+// bits are all that the files hold, and half the memory of floats.
 struct DecodedSound {
   std::vector<std::int16_t> samples;
   std::size_t frames() const { return samples.size() / 2; }
@@ -72,7 +75,7 @@ private:
 // test can hear exactly what the game would.
 class SoundMixer {
 public:
-  static constexpr int rate = 44100;
+  static constexpr int rate = MusicStream::rate;
   static constexpr float musicVolume = 0.5F;
   static constexpr float effectVolume = 0.5F;
   // Every start and stop is a fade, short enough not to blunt a hit and long enough that no step is left:
@@ -84,32 +87,40 @@ public:
   static constexpr std::size_t together = rate * 50 / 1000;
 
   // Fades out what played before.
-  void playMusic(SharedSound sound, bool loop);
+  void playMusic(SharedStream music);
   void stopMusic();
   bool isMusicPlaying() const;
   std::optional<int> playEffect(SharedSound sound, bool loop);
   void stopEffect(int id);
   // Fades everything out, holding it where it was, and back in.
   void setSuspended(bool suspended);
+  // Fades out whatever plays.
+  void stopAll();
+  // True when nothing plays or fades any more, and the limiter has let out the last of it.
+  bool isSilent() const;
 
   float deepestLimit() const;
   // Fills interleaved stereo frames with what is heard next.
   void render(std::span<float> out);
 
 private:
+  // An effect, or the music, which it reads a little at a time.
   struct Voice {
     SharedSound sound;
+    SharedStream music;
     bool loop;
     float volume;
-    std::size_t position = 0; // into the sound
+    std::size_t position = 0; // into the sound, or into what was read of the music
     std::size_t played = 0;   // frames since the start
     std::optional<std::size_t> stoppedAt;
+    std::vector<float> read{}; // the music's next samples
 
     bool isOver() const;
     float gain() const;
     // Adds one frame, and moves on.
     void mixInto(std::array<float, 2>& frame);
   };
+  void stopVoice(std::optional<Voice>& voice);
 
   mutable std::mutex mutex_;
   std::optional<Voice> music_;
@@ -118,6 +129,7 @@ private:
   bool suspended_ = false;
   float master_ = 1;
   Limiter limiter_;
+  std::size_t quietFor_ = 0; // frames of nothing in a row, up to the limiter's delay
 };
 
 class SdlAudio final : public AudioDevice {
@@ -128,10 +140,13 @@ public:
   static std::unique_ptr<SdlAudio> unheard();
 
   void setSuspended(bool suspended) { mixer_.setSuspended(suspended); }
-  // How many seconds a file of music or an effect lasts. Nothing when it is neither.
+  // How many seconds a file of music or an effect lasts. Nothing when it is neither, or holds no sound.
   std::optional<double> lengthOf(const std::filesystem::path& file) const;
-  // The whole of a sound file as the mixer takes it. Nothing when it is not one.
+  // The whole of an effect's file as the mixer takes it. Nothing when it is not a sound, or holds none.
   SharedSound decode(const std::filesystem::path& file) const;
+  // A file of music ready to be played, which this device then keeps decoded ahead. Nothing when it is not
+  // music, or holds none.
+  SharedStream openMusic(const std::filesystem::path& file, bool loop) const;
 
   bool playStream(const SoundFile& file, bool loop) override;
   void stopStream() override { mixer_.stopMusic(); }
@@ -142,16 +157,19 @@ public:
   void stopEffect(int id) override { mixer_.stopEffect(id); }
 
 private:
-  using Music = SdlOwned<Mix_Music, Mix_FreeMusic>;
   static void mix(void* self, Uint8* stream, int bytes);
+  // Keeps the ring of every piece of music that plays or fades full, away from the frames and the device.
+  void feed(const std::stop_token& stop);
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool isOpen_;
   mutable SoundMixer mixer_;
   std::map<std::string, SharedSound> effects_;
-  // The tracks played last, as decoding a long one holds the game up for a tenth of a second: the menu's
-  // theme comes back at the end of a level, and a room's loop after the death sting, at once.
-  std::list<std::pair<std::string, SharedSound>> music_;
+  mutable std::mutex feeding_;
+  mutable std::condition_variable_any fed_;
+  mutable std::vector<SharedStream> streams_; // the feeder lets go of one once nobody else holds it
+  mutable bool opened_ = false;
+  std::jthread feeder_;
 };
 
 } // namespace dravel

@@ -1,6 +1,7 @@
-// The cooked music and effects, heard through the decoder that the game uses.
+// The cooked music and effects, heard through the decoders that the game uses.
 
 #include "loudness.h"
+#include "platform/musicStream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -70,10 +71,20 @@ protected:
     ASSERT_EQ(Mix_OpenAudioDevice(rate, AUDIO_F32SYS, 1, 1024, nullptr, 0), 0) << SDL_GetError();
     for (const auto& file : std::filesystem::recursive_directory_iterator(DRAVEL_COOKED_AUDIO)) {
       if (file.is_directory()) continue;
+      auto& samples = sounds[file.path().filename()];
+      if (file.path().extension() == ".mp3") {
+        // Music is read as it plays, in stereo, and heard here as the sum of both sides.
+        const auto music = MusicStream::open(file.path(), false);
+        ASSERT_TRUE(music) << file;
+        std::vector<float> piece(2 * 4096);
+        for (std::size_t read; (read = music->read(piece)) > 0;)
+          for (std::size_t at = 0; at < read; at += 2) samples.push_back((piece[at] + piece[at + 1]) / 2);
+        continue;
+      }
       Mix_Chunk* chunk = Mix_LoadWAV(file.path().c_str());
       ASSERT_TRUE(chunk) << file << SDL_GetError();
       const auto* first = reinterpret_cast<const float*>(chunk->abuf);
-      sounds[file.path().filename()].assign(first, first + chunk->alen / sizeof(float));
+      samples.assign(first, first + chunk->alen / sizeof(float));
       Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();

@@ -68,7 +68,7 @@ public:
       renderTo(frame);
       const std::string file = what.substr(what.find(' ') + 1);
       if (what.starts_with("music ")) {
-        mixer.playMusic(soundOf(file), loops(file));
+        mixer.playMusic(musicOf(file));
         music = file;
       } else if (what.starts_with("sound ")) {
         if (const auto id = mixer.playEffect(soundOf(file), loops(file))) effects[file] = *id;
@@ -86,6 +86,13 @@ public:
   float deepestLimit = 1;
 
 private:
+  // Music is read from its file afresh at every start, as the game reads it.
+  SharedStream musicOf(const std::string& file) {
+    auto music = device_->openMusic(resources_.find(file).value(), loops(file));
+    if (!music) throw std::runtime_error("cannot open " + file);
+    return music;
+  }
+
   SharedSound soundOf(const std::string& file) {
     auto& sound = sounds_[file];
     if (!sound) sound = device_->decode(resources_.find(file).value());

@@ -49,7 +49,7 @@ said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-sta
 # Beside it lie the notices of every library it links, but for the compiler's own, and of what its data is made with.
 docs=$scratch/usr/share/doc/dravel
 declare -A notices=([libSDL2-2.0]=SDL2 [libSDL2_image-2.0]=SDL2_image [libSDL2_mixer-2.0]=SDL2_mixer [libpng16]=libpng
-                    [libpugixml]=pugixml [libfmt]=fmt)
+                    [libpugixml]=pugixml [libfmt]=fmt [libmpg123]=mpg123)
 for library in $(readelf -d "$scratch/usr/bin/dravel" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
   name=${library%%.so*}
   case $name in libc | libm | libstdc++ | libgcc_s) continue ;; esac
