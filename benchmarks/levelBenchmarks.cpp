@@ -1,4 +1,7 @@
 // How long a level's work takes, at 1136x640 with the real art.
+#include "frame/sounds.h"
+#include "platform/desktop.h"
+#include "platform/sdlAudio.h"
 #include "platform/sdlRenderer.h"
 #include "support/solutions.h"
 #include "support/testGame.h"
@@ -104,6 +107,14 @@ void drawOnePicture(benchmark::State& state) {
   for ([[maybe_unused]] auto round : state) display.show(stage);
 }
 BENCHMARK(drawOnePicture)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What a frame pays to start a piece of music: the longest loop, the menu's theme, in place of another.
+void startMusic(benchmark::State& state) {
+  const auto audio = SdlAudio::unheard();
+  const SoundFile menu{"menu", findDataFolder() / (std::string(sounds::musicMenuLoop.path) + ".mp3")};
+  for (auto _ : state) audio->playStream(menu, true);
+}
+BENCHMARK(startMusic)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravel

@@ -240,6 +240,16 @@ std::optional<double> SdlAudio::lengthOf(const std::filesystem::path& file) cons
 
 SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   if (!isOpen_) return nullptr;
+  if (file.extension() == ".mp3") {
+    // Through the music's own decoder, which leaves out the encoder's silence.
+    const auto music = MusicStream::open(file, false);
+    if (!music) return nullptr;
+    auto sound = std::make_shared<DecodedSound>();
+    std::vector<float> piece(2 * 4096);
+    for (std::size_t read; (read = music->read(piece)) > 0;)
+      for (const float sample : std::span(piece).first(read)) sound->append(sample);
+    return sound;
+  }
   const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
   // A file that is all header gives a chunk of nothing, which is no more a sound than an empty file.
   if (!chunk || chunk->alen < 2 * sizeof(float)) return nullptr;
