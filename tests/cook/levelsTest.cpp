@@ -57,7 +57,7 @@ TEST(Levels, DressingAvoidsGatesAndItemsAndKeepsTheWallBehindIt) {
       cooked(room(1, {".S..o.........E"}, "wall built 6 14 to 8 16\nput tree 10 16"))[0];
   const int grass = 67, builtWall = 48;
   EXPECT_EQ(codes(layers.backgrounds, {{3, 16}, {12, 16}}),
-            (std::vector{0, grass, 0, builtWall + 1, grass + 64, builtWall + 2, grass, 192, 193, grass}));
+            (std::vector{0, 0, 0, builtWall + 1, grass + 64, builtWall + 2, grass, 192, 193, grass}));
   // A clear block with nothing behind it would be a hole in the ground.
   for (const Cell cell : wholeRoom.cells())
     EXPECT_EQ(layers.platforms[cell] == clearBlock, layers.backgrounds[cell] == 1);
@@ -109,16 +109,31 @@ TEST(Levels, RefusesFaultyMapsAndSaysWhere) {
     EXPECT_THAT([&] { cooked(fault.first); }, ThrowsMessage<SourceError>(HasSubstr(fault.second)));
 }
 
-// A door covers three cells by three; what stands on its frame or starts beside it cannot be read.
+// A door covers three cells by three, and a clear cell round it keeps its frame readable; a crawler that
+// starts beside one cannot be read either.
 TEST(Levels, KeepsItemsAndCrawlersOffTheDoors) {
-  const std::string refused[] = {
-      room(1, {".SoE"}),       room(1, {"..K", ".S.E"}), room(1, {"..H", "", ".S.E"}),
-      room(1, {".S..c....E"}), room(1, {".S....c.E"}),   room(1, {"...c", ".S.%....E"})};
+  const std::string refused[] = {room(1, {".SoE"}),
+                                 room(1, {"..K", ".S.E"}),
+                                 room(1, {"...H", "", ".S.....E"}),
+                                 room(1, {"...o", "", "", ".S.....E"}),
+                                 room(1, {"..S.....E", "..-G....-"}),
+                                 room(1, {".S..c....E"}),
+                                 room(1, {".S....c.E"}),
+                                 room(1, {"...c", ".S.%....E"})};
   for (const std::string& map : refused)
     EXPECT_THAT([&] { cooked(map); }, ThrowsMessage<SourceError>(HasSubstr("door"))) << map;
-  const std::string allowed[] = {room(1, {".S.o.E"}), room(1, {"..o", "", "", ".S.E"}),
+  const std::string allowed[] = {room(1, {".S..o..E"}), room(1, {"..o", "", "", "", ".S.E"}),
                                  room(1, {".S...c....E"})};
   for (const std::string& map : allowed) EXPECT_NO_THROW(cooked(map)) << map;
+}
+
+// The cooker's own dressing stays off a door's frame, whatever grows round it.
+TEST(Levels, ScattersNothingAgainstADoor) {
+  const RoomLayers layers = cooked(room(1, {".....S..........E"}))[0];
+  const int grass = 67;
+  EXPECT_EQ(codes(layers.backgrounds, {{4, 16}, {8, 16}}), std::vector(5, 0));
+  EXPECT_EQ((layers.backgrounds[{3, 16}]), grass);
+  EXPECT_EQ((layers.backgrounds[{9, 16}]), grass);
 }
 
 } // namespace

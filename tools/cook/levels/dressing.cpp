@@ -114,10 +114,10 @@ private:
     }
   }
 
-  // A door is wider and taller than its cell.
+  // Nothing grows against a door's frame.
   void keepClear(Cell cell) {
     if (!isGate(room_.at(cell))) return;
-    for (const Cell covered : Area{cell.moved(-1, -2), cell.right()}.cells())
+    for (const Cell covered : doorSurround(cell).cells())
       if (covered.inRoom()) taken_[covered] = true;
   }
 

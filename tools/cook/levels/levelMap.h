@@ -31,6 +31,10 @@ bool isPlain(Mark mark);
 bool isGate(Mark mark);
 bool isItem(Mark mark);
 
+// A door stands on its cell about two and a half cells wide and three and a quarter high, and the final
+// gate's star rises a little more. Its frame and a clear cell all round it, where nothing else may stand.
+inline Area doorSurround(Cell door) { return {door.moved(-2, -3), door.moved(2, 1)}; }
+
 // A `wall` or `put` line: what it names, and where.
 struct Order {
   Place place;

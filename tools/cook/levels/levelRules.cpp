@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace dravel::cook {
@@ -25,21 +24,18 @@ void checkCell(const RoomMap& room, Cell cell) {
     throw room.error(cell, "a breakable wall has no walkable top: cap it with a plain block");
 }
 
-// A door covers about three cells by three. An item over its frame looks stuck to it, and a crawler that
-// starts beside one is on the hero before the player has seen either.
+// An item against a door's frame looks stuck to it, and a crawler that starts beside one is on the hero
+// before the player has seen either.
 void checkClearOfDoors(const RoomMap& room) {
   for (const Cell door : wholeRoom.cells()) {
     if (!isGate(room.at(door))) continue;
-    for (const Cell cell : Area{door.moved(-3, -2), door.moved(3, 2)}.cells()) {
-      if (!cell.inRoom()) continue;
-      const Mark mark = room.at(cell);
-      const int right = std::abs(cell.col - door.col), up = door.row - cell.row;
-      if (isItem(mark) && right <= 1 && up >= 0 && up <= 2)
-        throw room.error(cell,
-                         "the item overlaps a door: keep it two columns away or four rows above its floor");
-      if (mark == Mark::crawlet)
+    for (const Cell cell : doorSurround(door).cells())
+      if (cell.inRoom() && isItem(room.at(cell)))
+        throw room.error(cell, "the item stands against a door: keep it three columns to its side or four "
+                               "rows above it");
+    for (const Cell cell : Area{door.moved(-3, -2), door.moved(3, 2)}.cells())
+      if (cell.inRoom() && room.at(cell) == Mark::crawlet)
         throw room.error(cell, "the crawler starts beside a door: keep it four columns away");
-    }
   }
 }
 
