@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace dravel {
@@ -34,26 +35,6 @@ std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& d
   return nullptr;
 }
 
-// A draft that has waited this long belongs to a game that was stopped in the middle of saving.
-constexpr auto abandonedAfter = std::chrono::minutes(10);
-
-// Only plain files named as this game names its drafts, and only old ones: a draft of another game that
-// shares the folder may be on its way in at this moment.
-void removeAbandonedDrafts(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto now = std::filesystem::file_time_type::clock::now();
-  const std::string file = path.filename().string();
-  for (std::filesystem::directory_iterator entry(path.parent_path(), error);
-       !error && entry != decltype(entry)(); entry.increment(error)) {
-    std::error_code unreadable;
-    if (!entry->is_regular_file(unreadable) || entry->is_symlink(unreadable) ||
-        !isDraftName(entry->path().filename().string(), file))
-      continue;
-    const auto written = entry->last_write_time(unreadable);
-    if (!unreadable && now - written > abandonedAfter) std::filesystem::remove(entry->path(), unreadable);
-  }
-}
-
 bool writeDraft(std::FILE* file, std::string_view content, Durability durability) {
   const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                        std::fflush(file) == 0 &&
@@ -61,7 +42,25 @@ bool writeDraft(std::FILE* file, std::string_view content, Durability durability
   return std::fclose(file) == 0 && written;
 }
 
+// A draft that has waited this long belongs to a game that was stopped in the middle of saving.
+constexpr auto abandonedAfter = std::chrono::minutes(10);
+
 } // namespace
+
+// Only plain files named as this game names its drafts, and only old ones: a draft of another game that
+// shares the folder may be on its way in at this moment.
+void removeAbandonedDrafts(const std::filesystem::path& path) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::string file = path.filename().string();
+  for (const auto& entry : entriesOf(path.parent_path())) {
+    std::error_code unreadable;
+    if (!entry.is_regular_file(unreadable) || entry.is_symlink(unreadable) ||
+        !isDraftName(entry.path().filename().string(), file))
+      continue;
+    const auto written = entry.last_write_time(unreadable);
+    if (!unreadable && now - written > abandonedAfter) std::filesystem::remove(entry.path(), unreadable);
+  }
+}
 
 bool isDraftName(std::string_view name, std::string_view file) {
   if (name.size() != file.size() + 1 + draftTagLength + draftEnding.size() || !name.starts_with(file) ||
@@ -85,6 +84,26 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
   return std::move(content).str();
 }
 
+std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::directory_entry> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error); !error && entry != decltype(entry)();
+       entry.increment(error))
+    entries.push_back(*entry);
+  return entries;
+}
+
+std::optional<FileStart> readFileStart(const std::filesystem::path& path, std::size_t most) {
+  if (!fileExists(path)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  FileStart start{std::string(most, '\0')};
+  file.read(start.text.data(), static_cast<std::streamsize>(most));
+  start.text.resize(static_cast<std::size_t>(file.gcount()));
+  start.isWhole = file.peek() == std::ifstream::traits_type::eof();
+  return start;
+}
+
 bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
@@ -93,12 +112,34 @@ bool replaceFile(const std::filesystem::path& path, std::string_view content, Du
   if (!file) return false;
   if (writeDraft(file, content, durability)) {
     std::filesystem::rename(draft, path, error);
-    // Room pictures are swept with their folders; the progress files are swept here.
-    if (!error && durability == Durability::precious) removeAbandonedDrafts(path);
-    if (!error) return true;
+    if (!error) {
+      removeAbandonedDrafts(path);
+      return true;
+    }
   }
   std::filesystem::remove(draft, error);
   return false;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_); // which lets go of the lock
+}
+
+std::uintmax_t freeSpaceAt(const std::filesystem::path& path) {
+  std::error_code error;
+  auto existing = path;
+  while (!std::filesystem::exists(existing, error) && existing.has_relative_path())
+    existing = existing.parent_path();
+  const auto space = std::filesystem::space(existing, error);
+  return error ? 0 : space.available;
 }
 
 std::optional<Size> pngSize(const std::filesystem::path& path) {

@@ -20,6 +20,11 @@ std::optional<Number> parseNumber(std::string_view text) {
   return value;
 }
 
+// Some editors begin a file they save with the byte-order mark, which is no part of its first line.
+constexpr std::string_view withoutByteOrderMark(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
 std::vector<std::string_view> splitLines(std::string_view text);
 std::vector<std::string_view> splitWords(std::string_view text);
 

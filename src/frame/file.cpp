@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/text.h"
+#include "frame/pictureCache.h"
 #include "frame/utils.h"
 
 #include <fmt/core.h>
@@ -38,11 +39,11 @@ std::vector<Field> fieldsOf(Profile& profile) {
   return fields;
 }
 
-// The next save writes nothing for a level that is not open, so a levels-unlocked value that cannot be read
-// would lose every level after the first. The levels open are those after the last one finished, as
-// finishing each in turn would have opened them.
-void reopenFinishedLevels(Profile& profile) {
-  for (Profile::Count number = constants::totalNumberLevels; number > 0; --number) {
+// Finishing a level opens the next one, so the levels open are at least those after the last one finished;
+// and the last of a chapter opens the next chapter with its first level.
+void makeUnlocksAgree(Profile& profile) {
+  for (Profile::Count number = constants::totalNumberLevels; number >= profile.numberLevelsUnlocked;
+       --number) {
     if (profile.levelStars.at(number - 1) > 0 || profile.levelScores.at(number - 1) > 0) {
       profile.numberLevelsUnlocked = std::min<Profile::Count>(number + 1, constants::totalNumberLevels);
       break;
@@ -66,8 +67,7 @@ std::string formatSaveGame(const Profile& profile) {
 Profile parseSaveGame(std::string_view text) {
   Profile profile;
   const auto fields = fieldsOf(profile);
-  const auto pieces = stringSplit(text, separator);
-  bool levelsUnlockedRead = false;
+  const auto pieces = stringSplit(withoutByteOrderMark(text), separator);
   for (std::size_t index = 0; index < std::min(fields.size(), pieces.size()); ++index) {
     const auto words = splitWords(pieces[index]);
     const auto number = words.size() == 1 ? parseNumber<double>(words.front()) : std::nullopt;
@@ -75,11 +75,36 @@ Profile parseSaveGame(std::string_view text) {
     if (number && *number == std::floor(*number) && *number >= static_cast<double>(least) &&
         *number <= static_cast<double>(most)) {
       *value = static_cast<Profile::Count>(*number);
-      levelsUnlockedRead |= value == &profile.numberLevelsUnlocked;
     }
   }
-  if (!levelsUnlockedRead) reopenFinishedLevels(profile);
+  makeUnlocksAgree(profile);
   return profile;
+}
+
+Profile mergeProgress(const Profile& mine, const Profile& theirs) {
+  Profile merged = mine;
+  for (Profile::Count Profile::*total :
+       {&Profile::numberMutationsTotal, &Profile::numberWallsDestroyedTotal, &Profile::numberShotsTotal,
+        &Profile::numberKicksTotal, &Profile::linesDrawnTotal, &Profile::numberLevelsUnlocked})
+    merged.*total = std::max(mine.*total, theirs.*total);
+  for (std::size_t level = 0; level < merged.levelStars.size(); ++level) {
+    merged.levelStars[level] = std::max(mine.levelStars[level], theirs.levelStars[level]);
+    merged.levelScores[level] = std::max(mine.levelScores[level], theirs.levelScores[level]);
+  }
+  makeUnlocksAgree(merged);
+  return merged;
+}
+
+SaveFile::SaveFile(const std::filesystem::path& storage, const Log& log)
+    : storage_(storage), path_(storage / "savegame16.txt"), log_(log) {}
+
+std::optional<std::string> SaveFile::read() const {
+  auto start = readFileStart(path_, largestProgressFile);
+  if (!start) return std::nullopt;
+  if (!start->isWhole)
+    log_.warn(
+        fmt::format("{}: too long to be a save of this game, so only its start is read", path_.string()));
+  return std::move(start->text);
 }
 
 Profile SaveFile::loadGame() const {
@@ -89,14 +114,28 @@ Profile SaveFile::loadGame() const {
   while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
     log_.warn(fmt::format("{}: not a folder, so nothing can be saved", path_.parent_path().string()));
-  if (const auto text = readFile(path_)) return parseSaveGame(*text);
+  if (const auto text = read()) return parseSaveGame(*text);
   log_.debugPrint("CREATING NEW GAME HERE");
   return {};
 }
 
 void SaveFile::saveGame(const Profile& profile) const {
-  if (!replaceFile(path_, formatSaveGame(profile), Durability::precious))
-    log_.warn("Could not open file for writing");
+  // Held from the reading to the writing, so that two games saving at once both keep what the other won.
+  const FolderLock lock(storage_);
+  const auto saved = readFileStart(path_, largestProgressFile);
+  write(formatSaveGame(saved ? mergeProgress(profile, parseSaveGame(saved->text)) : profile));
+}
+
+void SaveFile::replaceGame(const Profile& profile) const {
+  const FolderLock lock(storage_);
+  write(formatSaveGame(profile));
+}
+
+void SaveFile::write(const std::string& content) const {
+  if (replaceFile(path_, content, Durability::precious)) return;
+  // The pictures can be made again; the progress cannot.
+  if (dropCachedPictures(storage_) && replaceFile(path_, content, Durability::precious)) return;
+  log_.warn("Could not open file for writing");
 }
 
 } // namespace dravel

@@ -60,6 +60,11 @@ struct Services {
   Scenes scenes;
 
   void saveGame() const { saveFile.saveGame(profile); }
+  // Back to a new game, but for the two switches, on disk too.
+  void deleteGameProgress() {
+    profile.deleteGameProgress();
+    saveFile.replaceGame(profile);
+  }
 };
 
 } // namespace dravel

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <utility>
 
 namespace dravel {
@@ -41,15 +42,30 @@ constexpr Leaderboard leaderboards[] = {{"chapter01", "chapter1", "chapter1_1"},
                                         {"chapter02", "chapter2", "chapter2_1"},
                                         {"chapter03", "chapter3", "chapter3_1"}};
 
+// A line a record: its name and its best. A best too large to hold is the largest that can be held.
+std::map<std::string, std::int64_t> parseRecords(std::string_view text) {
+  std::map<std::string, std::int64_t> records;
+  for (const auto line : splitLines(withoutByteOrderMark(text))) {
+    const auto words = splitWords(line);
+    if (words.size() != 2) continue;
+    const auto best = parseNumber<std::int64_t>(words[1]);
+    const bool isHuge = !best && words[1].find_first_not_of("0123456789") == std::string_view::npos;
+    records[std::string(words[0])] = best ? *best : isHuge ? std::numeric_limits<std::int64_t>::max() : 0;
+  }
+  return records;
+}
+
 } // namespace
 
 LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage)
     : log_(log), file_(storage / "records.txt"),
       postman_(stage, oneOverFrameRate, [this] { deliverEvents(); }) {
-  const std::string text = readFile(file_).value_or("");
-  for (const auto line : splitLines(text))
-    if (const auto words = splitWords(line); words.size() == 2)
-      records_[std::string(words[0])] = parseNumber<std::int64_t>(words[1]).value_or(0);
+  if (const auto start = readFileStart(file_, largestProgressFile)) {
+    if (!start->isWhole)
+      log_.warn(
+          fmt::format("{}: too long to hold this game's records, so only its start is read", file_.string()));
+    records_ = parseRecords(start->text);
+  }
 }
 
 void LocalServices::note(const std::string& call) const {
@@ -86,7 +102,12 @@ std::int64_t LocalServices::bestOf(const std::string& id) const {
 void LocalServices::keepBest(const std::string& id, std::int64_t value, const std::string& eventName) {
   bool kept = true;
   if (value > bestOf(id)) {
-    records_[id] = value;
+    // Another game may share the folder: what it has written since is kept too.
+    const FolderLock lock(file_.parent_path());
+    if (const auto start = readFileStart(file_, largestProgressFile))
+      for (const auto& [name, best] : parseRecords(start->text))
+        records_[name] = std::max(records_[name], best);
+    records_[id] = std::max(records_[id], value);
     std::string text;
     for (const auto& [name, best] : records_) text += fmt::format("{} {}\n", name, best);
     kept = replaceFile(file_, text, Durability::cache);

@@ -1,6 +1,7 @@
 #include "play/roomPictures.h"
 
 #include "engine/files.h"
+#include "frame/pictureCache.h"
 
 #include <fmt/core.h>
 
@@ -37,42 +38,6 @@ private:
   bool (*isStill_)(int code);
 };
 
-bool isNumber(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool isFingerprint(std::string_view text) {
-  return text.size() == 16 &&
-         std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// As the constructor names them: WIDTHxHEIGHT-FINGERPRINT.
-bool isPictureFolder(std::string_view name) {
-  const auto cross = name.find('x');
-  const auto dash = name.find('-');
-  return cross < dash && dash != std::string_view::npos && isNumber(name.substr(0, cross)) &&
-         isNumber(name.substr(cross + 1, dash - cross - 1)) && isFingerprint(name.substr(dash + 1));
-}
-
-// A picture of a room of the level whose names begin so, or a draft of one left by a game that was stopped.
-bool isPictureOf(std::string_view name, std::string_view level) {
-  if (!name.starts_with(level)) return false;
-  name.remove_prefix(level.size());
-  const auto end = name.find(".png");
-  if (end == std::string_view::npos || !isNumber(name.substr(0, end))) return false;
-  const std::string_view picture = name.substr(0, end + 4), rest = name.substr(end + 4);
-  return rest.empty() || rest == ".new" || isDraftName(name, picture);
-}
-
-std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::directory_entry> entries;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error); !error && entry != decltype(entry)();
-       entry.increment(error))
-    entries.push_back(*entry);
-  return entries;
-}
-
 } // namespace
 
 Atlas loadTileset(const Graphics& graphics, const Theme& theme) {
@@ -82,12 +47,13 @@ Atlas loadTileset(const Graphics& graphics, const Theme& theme) {
 RoomPictures::RoomPictures(const LevelContext& level, const LevelData& data, const LevelChoice& choice,
                            const Atlas& tileset)
     : level_(level), stage_(level.services.stage), data_(data), choice_(choice), tileset_(tileset),
-      folder_(level.services.device.info.storage / "rooms" /
+      folder_(pictureCacheOf(level.services.device.info.storage) /
               fmt::format("{}x{}-{:016x}", stage_.display().width, stage_.display().height, fingerprint())),
       bakedImage_(stage_, nullptr, -1) {
   level.topNode.addChild(bakedImage_);
   std::optional<Scenery> scenery;
   for (int number = 1; number <= std::ssize(data.rooms); ++number) {
+    removeAbandonedDrafts(fileOf(number));
     if (isKept(number)) continue;
     if (!scenery) scenery = loadScenery();
     bake(number, *scenery);
@@ -114,7 +80,7 @@ void RoomPictures::removeOtherPictures() const {
       continue;
     for (const auto& file : entriesOf(folder.path()))
       if (!file.is_symlink(error) && file.is_regular_file(error) &&
-          isPictureOf(file.path().filename().string(), level))
+          isRoomPicture(file.path().filename().string(), level))
         std::filesystem::remove(file.path(), error);
     std::filesystem::remove(folder.path(), error); // only once nothing is left in it
   }
@@ -166,7 +132,8 @@ std::shared_ptr<Texture> RoomPictures::bake(int roomNumber, const Scenery& scene
   auto image = stage_.renderToImage(picture);
   const std::string png = image ? stage_.renderer().encodePng(*image) : "";
   auto texture = stage_.textures().adopt(std::move(image));
-  if (png.empty() || !replaceFile(fileOf(roomNumber), png, Durability::cache))
+  const auto file = fileOf(roomNumber);
+  if (png.empty() || !hasRoomForPicture(file, png.size()) || !replaceFile(file, png, Durability::cache))
     unwritten_[roomNumber] = texture;
   return texture;
 }

@@ -18,7 +18,9 @@ inline constexpr Reader readers[] = {
     {"save", nullptr,
      [](const std::string& bytes) {
        Profile profile = parseSaveGame(bytes);
-       profile.levelCompleted({2, 5}, 3, 1);
+       // The last level open, as only an open level can be finished.
+       const auto last = static_cast<int>(profile.numberLevelsUnlocked);
+       profile.levelCompleted({(last - 1) / 5 + 1, (last - 1) % 5 + 1}, 3, 1);
        const std::string saved = formatSaveGame(profile);
        if (formatSaveGame(parseSaveGame(saved)) != saved) throw std::logic_error("it does not read back");
      }},

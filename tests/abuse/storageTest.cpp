@@ -1,8 +1,14 @@
 // What a player's storage folder holds after many displays, or after someone else has been at it.
 #include "engine/files.h"
+#include "platform/sdlRenderer.h"
+#include "support/smallDisk.h"
+#include "support/solutions.h"
 #include "support/testGame.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace dravel {
 namespace {
@@ -82,6 +88,86 @@ TEST(Storage, ARoomPictureOfTheWrongSizeIsMadeAgainWithoutBeingDecoded) {
   EXPECT_EQ(renderer.blind.imagesRendered, 1);
   EXPECT_THAT(renderer.decoded, testing::Not(testing::Contains(huge)));
   EXPECT_EQ(readFile(picture), "1136 640 end");
+}
+
+std::ptrdiff_t picturesIn(const fs::path& storage) {
+  return std::ranges::count_if(filesIn(storage),
+                               [](const fs::path& file) { return file.extension() == ".png"; });
+}
+
+void play(TestGame& game, const LevelChoice& level) {
+  for (const std::string& command : solutionOf(level, game.services().graphics.textureScalar))
+    game.run(command);
+}
+
+TEST(Storage, DraftsOfRoomPicturesThatAStoppedGameLeftAreSweptFromTheFolderInUse) {
+  const TemporaryFolder storage;
+  TestGame::inRooms({walk}, {.storage = storage.path()}).run("wait 2");
+  const fs::path folder = fs::directory_iterator(storage.path() / "rooms")->path();
+  const auto draft = [&](const char* tag, std::chrono::minutes age) {
+    const auto path = folder / fmt::format("bakeFile1_1_1.png.{}.new", tag);
+    replaceFile(path, "half a picture", Durability::cache);
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  };
+  const auto abandoned = draft("0123456789abcdef", std::chrono::minutes(60));
+  const auto writing = draft("fedcba9876543210", std::chrono::minutes(0));
+  TestGame::inRooms({walk}, {.storage = storage.path()}).run("wait 2");
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(writing)) << "another game's, on its way in";
+}
+
+// The disk space, in kilobytes, that the files below a folder take.
+std::uintmax_t kilobytesIn(const fs::path& folder) {
+  std::uintmax_t blocks = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat status {};
+    if (entry.is_regular_file() && stat(entry.path().c_str(), &status) == 0) blocks += status.st_blocks;
+  }
+  return blocks / 2;
+}
+
+TEST(Storage, ANearlyFullDiskTakesEverySaveBeforeAnyRoomPicture) {
+  withDisksOfItsOwn([] {
+    const auto renderer = SdlRenderer::headless(); // for room pictures of their true size
+    const auto playOn = [&](const fs::path& storage) {
+      TestGame game({.level = LevelChoice{1, 1}, .storage = storage, .renderer = renderer.get()});
+      play(game, {1, 1});
+      return game.warnings.str();
+    };
+    // First on a roomy disk, to learn what the room's picture takes; then on one of just that size.
+    const TemporaryFolder roomy, cramped;
+    mountDisk(roomy.path(), 64 << 10);
+    ASSERT_EQ(playOn(roomy.path()), "");
+    const auto picture = kilobytesIn(roomy.path() / "rooms");
+    ASSERT_GT(picture, 0);
+    mountDisk(cramped.path(), picture);
+
+    EXPECT_EQ(playOn(cramped.path()), "");
+    EXPECT_EQ(TestGame({.storage = cramped.path()}).saved().levelStars[0], 3);
+  });
+}
+
+TEST(Storage, ASaveOnAFullDiskMakesRoomByDroppingTheRoomPictures) {
+  withDisksOfItsOwn([] {
+    const TemporaryFolder storage;
+    mountDisk(storage.path(), 24 << 10);
+    const auto renderer = SdlRenderer::headless();
+    TestGame game({.level = LevelChoice{1, 1}, .storage = storage.path(), .renderer = renderer.get()});
+    play(game, {1, 1});
+    ASSERT_EQ(picturesIn(storage.path()), 1);
+    // Then something else takes every block that is left.
+    const auto filler = storage.path() / "somebody else's";
+    std::ofstream(filler) << std::string(64 << 20, 'x') << std::flush;
+    const auto taken = fs::file_size(filler);
+
+    game.run("wait 30; tap 204 -122; until screen 6"); // on to 1-2
+    play(game, {1, 2});
+    EXPECT_EQ(game.saved().levelStars[1], 3);
+    EXPECT_EQ(game.warnings.str(), "");
+    EXPECT_EQ(fs::file_size(filler), taken);
+    EXPECT_EQ(picturesIn(storage.path()), 0);
+  });
 }
 
 } // namespace

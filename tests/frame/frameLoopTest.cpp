@@ -228,6 +228,47 @@ TEST(Outward, TheBestScoreOutlivesTheRun) {
   EXPECT_EQ(readFile(storage.path() / "records.txt"), "chapter01 700\n");
 }
 
+TEST(Outward, RecordsKeepAMarkedFirstLineAnOverflowAndWhatASecondGameWrote) {
+  const TemporaryFolder storage;
+  const auto file = storage.path() / "records.txt";
+  replaceFile(file,
+              "\xEF\xBB\xBF"
+              "chapter01 700\nkick 99999999999999999999999\n",
+              Durability::cache);
+  const auto draft = storage.path() / "records.txt.0123456789abcdef.new";
+  replaceFile(draft, "chapter01 1", Durability::cache);
+  std::filesystem::last_write_time(draft,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+  TestGame first({.storage = storage.path()}), second({.storage = storage.path()});
+  first.services().outward.reportScore("chapter02", 500);
+  second.services().outward.reportScore("chapter03", 900);
+  second.services().outward.reportScore("chapter01", 600);
+  EXPECT_EQ(readFile(file), "chapter01 700\nchapter02 500\nchapter03 900\nkick " +
+                                std::to_string(std::numeric_limits<std::int64_t>::max()) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
+TEST(Outward, ProgressFilesFarTooLongAreNamedAndOnlyTheirStartIsRead) {
+  const TemporaryFolder storage;
+  const auto save = storage.path() / "savegame16.txt", records = storage.path() / "records.txt";
+  const Profile veteran{
+      .numberTarrins = 1, .numberLevelsUnlocked = 2, .levelStars = {3}, .levelScores = {900}};
+  replaceFile(save, formatSaveGame(veteran), Durability::cache);
+  replaceFile(records, "chapter01 900\n", Durability::cache);
+  // Sixteen gigabytes each, which would not fit in memory, but take no room on the disk.
+  for (const auto& file : {save, records}) std::filesystem::resize_file(file, std::uintmax_t{1} << 34);
+
+  TestGame game({.storage = storage.path()});
+  EXPECT_EQ(game.services().profile, veteran);
+  for (const auto& file : {save, records})
+    EXPECT_THAT(game.warnings.str(), HasSubstr(file.string() + ": too long")) << file;
+  game.services().outward.reportScore("chapter01", 800);
+  EXPECT_EQ(std::filesystem::file_size(records), std::uintmax_t{1} << 34) << "800 is not the best";
+  game.services().outward.reportScore("chapter01", 1000);
+  EXPECT_EQ(readFile(records), "chapter01 1000\n");
+}
+
 TEST(BadData, IsNamedAndTheGameGoesOn) {
   TestGame game = TestGame::inRooms({{{10, "  S          F"}, {11, " ##############"}}},
                                     {.files = {{"graphics/@2x/Doors.xml", "<"},

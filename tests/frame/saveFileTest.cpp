@@ -1,3 +1,4 @@
+#include "support/solutions.h"
 #include "support/testStage.h"
 
 #include <gmock/gmock.h>
@@ -34,34 +35,71 @@ TEST(SaveGame, ABadValueTakesItsDefaultAndTheOthersKeepTheirPlaces) {
   EXPECT_EQ(parseSaveGame("2/n1/n3/n0/n0/n0/n0/n0/n4/n16/n4/n"), Profile{});
 }
 
-TEST(SaveGame, ADamagedLevelsUnlockedIsRebuiltFromTheLevelsFinished) {
-  Profile farOn;
-  for (int number = 1; number <= 13; ++number)
-    farOn.levelCompleted({(number - 1) / 5 + 1, (number - 1) % 5 + 1}, 1 + number % 3, 100 * number);
-  const auto damaged = [](const Profile& profile, const std::string& levels) {
-    const std::string saved = formatSaveGame(profile);
-    const auto pieces = stringSplit(saved, "/n");
-    std::string text;
-    for (std::size_t index = 0; index < pieces.size(); ++index)
-      text.append(index == 9 ? levels : pieces[index]).append("/n");
-    return text;
-  };
+// Levels 1 to `last` finished in turn.
+Profile finishedUpTo(int last) {
+  Profile profile;
+  for (int number = 1; number <= last; ++number)
+    profile.levelCompleted({(number - 1) / 5 + 1, (number - 1) % 5 + 1}, 1 + number % 3, 100 * number);
+  return profile;
+}
+
+// As the save file holds the profile, but for one field.
+std::string withField(const std::string& saved, std::size_t field, const std::string& value) {
+  auto pieces = stringSplit(saved, "/n");
+  pieces.at(field - 1) = value;
+  std::string text;
+  for (const auto piece : pieces) text.append(piece).append("/n");
+  return text;
+}
+
+std::string withField(const Profile& profile, std::size_t field, const std::string& value) {
+  return withField(formatSaveGame(profile), field, value);
+}
+
+TEST(SaveGame, ADamagedUnlockLosesNoFinishedLevel) {
+  const Profile all = finishedUpTo(15), thirteen = finishedUpTo(13);
   const Profile fromScoreOnly{
       .numberChaptersUnlocked = 2, .numberLevelsUnlocked = 6, .levelScores = {10, 0, 0, 0, 20}};
-  const std::tuple<Profile, std::string, Profile::Count, Profile::Count> cases[] = {
-      {farOn, "99", 14, 3},      {farOn, "x", 14, 3},     {farOn, "0", 14, 3},
-      {fromScoreOnly, "", 6, 2}, {Profile{}, "16", 1, 1},
+  std::string unsplit = formatSaveGame(all);
+  unsplit.erase(unsplit.find("/n"), 2);
+  const std::tuple<std::string, std::string, Profile> cases[] = {
+      {"levels 3", withField(all, 10, "3"), all},
+      {"levels 1", withField(all, 10, "1"), all},
+      {"levels 99", withField(thirteen, 10, "99"), thirteen},
+      {"levels x", withField(thirteen, 10, "x"), thirteen},
+      {"levels 0", withField(thirteen, 10, "0"), thirteen},
+      {"chapters x", withField(thirteen, 9, "x"), thirteen},
+      {"chapters 1", withField(thirteen, 9, "1"), thirteen},
+      {"a score alone", withField(fromScoreOnly, 10, ""), fromScoreOnly},
   };
-  for (const auto& [profile, levels, unlocked, chapters] : cases) {
-    const Profile loaded = parseSaveGame(damaged(profile, levels));
-    EXPECT_EQ(loaded.numberLevelsUnlocked, unlocked) << levels;
-    EXPECT_EQ(loaded.numberChaptersUnlocked, chapters) << levels;
-    EXPECT_EQ(parseSaveGame(formatSaveGame(loaded)).levelStars, profile.levelStars)
-        << "nothing lost by saving";
-    EXPECT_EQ(parseSaveGame(formatSaveGame(loaded)).levelScores, profile.levelScores) << levels;
+  for (const auto& [damage, text, saved] : cases) {
+    const Profile loaded = parseSaveGame(text);
+    const Profile again = parseSaveGame(formatSaveGame(loaded));
+    EXPECT_EQ(again.levelStars, saved.levelStars) << damage;
+    EXPECT_EQ(again.levelScores, saved.levelScores) << damage;
+    EXPECT_EQ(loaded.numberLevelsUnlocked, saved.numberLevelsUnlocked) << damage;
+    EXPECT_EQ(loaded.numberChaptersUnlocked, (loaded.numberLevelsUnlocked - 1) / 5 + 1) << damage;
   }
-  EXPECT_EQ(parseSaveGame(damaged(farOn, "3")).numberLevelsUnlocked, 3)
-      << "a sound value is taken as it stands";
+  // A lost separator or an empty first field moves every value after it; what the levels still show stays.
+  for (const std::string& shifted : {unsplit, "/n/n" + formatSaveGame(all)}) {
+    const Profile loaded = parseSaveGame(shifted);
+    EXPECT_EQ(loaded.numberLevelsUnlocked, 15) << shifted;
+    EXPECT_EQ(parseSaveGame(formatSaveGame(loaded)), loaded) << shifted;
+  }
+}
+
+TEST(SaveGame, TheChaptersOpenFollowTheLevelsOpen) {
+  // Levels 1 to 4 finished, but the chapters say 2: finishing 1-5 must still open 2-1.
+  Profile profile = parseSaveGame(withField(withField(finishedUpTo(4), 9, "2"), 10, "5"));
+  EXPECT_EQ(profile.numberChaptersUnlocked, 1);
+  profile.levelCompleted({1, 5}, 2, 500);
+  EXPECT_EQ(profile.numberLevelsUnlocked, 6);
+  EXPECT_EQ(profile.numberChaptersUnlocked, 2);
+  // The chapters unreadable and levels 11: chapter 3 is open, and 3-1 opens 3-2.
+  profile = parseSaveGame(withField(withField(finishedUpTo(10), 9, "x"), 10, "11"));
+  EXPECT_EQ(profile.numberChaptersUnlocked, 3);
+  profile.levelCompleted({3, 1}, 2, 500);
+  EXPECT_EQ(profile.numberLevelsUnlocked, 12);
 }
 
 TEST(Profile, KeepsTheBestAndOpensOnlyWhatComesNext) {
@@ -96,7 +134,7 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(file.loadGame(), veteran());
 }
 
-TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoSaveAndLeaveOneOrTheOtherWhole) {
+TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoProgressAndLeaveAWholeFile) {
   const Profile other{.numberTarrins = 2};
   file.saveGame(other);
   std::vector<pid_t> savers;
@@ -112,15 +150,37 @@ TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoSaveAndLeaveOneOrTheOtherWho
     }
     savers.push_back(saver);
   }
+  const auto whole = testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran()),
+                                    formatSaveGame(mergeProgress(other, veteran())));
   for (int saving = 2, status = 0; saving > 0;) {
-    EXPECT_THAT(readFile(folder.path() / "savegame16.txt").value_or("none"),
-                testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran())));
+    EXPECT_THAT(readFile(folder.path() / "savegame16.txt").value_or("none"), whole);
     for (const pid_t saver : savers) {
       if (waitpid(saver, &status, WNOHANG) != saver) continue;
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
       --saving;
     }
   }
+  EXPECT_EQ(file.loadGame().levelScores, veteran().levelScores);
+}
+
+TEST(SaveFile, TwoGamesOnOneStorageKeepEachOthersProgressTillItIsDeleted) {
+  const TemporaryFolder storage;
+  TestGame first({.storage = storage.path()});
+  TestGame second({.level = LevelChoice{1, 1}, .storage = storage.path()}); // on a new game
+  first.services().profile = finishedUpTo(15);
+  first.services().saveGame();
+  for (const std::string& command : solutionOf({1, 1}, 2)) second.run(command);
+
+  const Profile saved = second.saved();
+  EXPECT_EQ(saved.numberLevelsUnlocked, 15);
+  EXPECT_EQ(saved.levelStars[0], 3);
+  EXPECT_EQ(saved.levelScores[0], second.services().profile.levelScores[0]) << "the better score";
+  for (std::size_t level = 1; level < saved.levelStars.size(); ++level) {
+    EXPECT_EQ(saved.levelStars[level], finishedUpTo(15).levelStars[level]) << level;
+    EXPECT_EQ(saved.levelScores[level], finishedUpTo(15).levelScores[level]) << level;
+  }
+  second.services().deleteGameProgress();
+  EXPECT_EQ(second.saved(), Profile{});
 }
 
 TEST_F(SaveFileTest, ASaveSweepsAwayOnlyTheDraftsThatAKilledGameLeft) {
@@ -166,7 +226,8 @@ TEST_F(SaveFileTest, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ASSERT_THAT(readFile(folder.path() / "savegame16.txt").value(),
-                testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran())));
+                testing::AnyOf(formatSaveGame(other), formatSaveGame(veteran()),
+                               formatSaveGame(mergeProgress(other, veteran()))));
   }
 }
 

@@ -65,8 +65,7 @@ void SettingsOverlay::showDeleteProgressConfirmationMenu(bool shown) {
 
 void SettingsOverlay::deleteProgress() {
   services_.outward.logAnalyticEvent("PRESSED_DELETE");
-  services_.profile.deleteGameProgress();
-  services_.saveGame();
+  services_.deleteGameProgress();
   showDeleteProgressConfirmationMenu(false);
 }
 
