@@ -1,5 +1,5 @@
 # Beads running up a string.
-loop=0.4 loudness=-21
+loop=0.4 loudness=-19
 hit 0.01 0 0.07 'sine 784'
 hit 0.09 -2 0.07 'sine 880'
 hit 0.17 -1 0.07 'sine 1047'

@@ -76,8 +76,10 @@ private:
 class SoundMixer {
 public:
   static constexpr int rate = MusicStream::rate;
-  static constexpr float musicVolume = 0.5F;
-  static constexpr float effectVolume = 0.5F;
+  // The music is cooked as loud as it is heard. The effects a little under their files' level, so that a
+  // level full of them is not much louder than its music.
+  static constexpr float musicVolume = 1;
+  static constexpr float effectVolume = 0.8F;
   // Every start and stop is a fade, short enough not to blunt a hit and long enough that no step is left:
   // music and loops begin with the sound already going, and a stop comes wherever the wave is.
   static constexpr std::size_t fadeIn = rate * 15 / 1000;

@@ -131,7 +131,7 @@ TEST_F(CookedSounds, LoopsKeepTimeAndMeetWithoutAClick) {
     EXPECT_LT(sharpestBend(seam), 1.5 * std::max(sharpestBend(before), sharpestBend(after)));
     if (name.ends_with(".mp3")) {
       EXPECT_NEAR(decibels(loop.first(rate / 200)), decibels(loop.last(rate / 200)), 8);
-      EXPECT_LT(decibels(loop), -24) << "music lies under the effects";
+      EXPECT_NEAR(loudness(loop, rate), -21.5, 1) << "as loud as the jingles";
     }
   }
 }

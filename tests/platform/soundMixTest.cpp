@@ -1,6 +1,8 @@
 // What the player hears while each level is solved: the sounds the game asks for, in the frames it asks for
 // them, summed by the game's own mixer.
 #include "frame/sounds.h"
+#include "loudness.h"
+#include "platform/desktop.h"
 #include "platform/sdlAudio.h"
 #include "support/solutions.h"
 #include "support/testGame.h"
@@ -18,6 +20,10 @@ const float fullScaleLess1dB = std::pow(10.0F, -1.0F / 20);
 const float minus60dB = 1e-3F;
 
 double decibels(double level) { return 20 * std::log10(std::max(level, 1e-12)); }
+// As the ear hears them, both sides together.
+double lufs(std::span<const float> heard) { return cook::loudness(heard, SoundMixer::rate, 2); }
+// Handheld games play at this, give or take two.
+constexpr double wantedLoudness = -18;
 
 struct Call {
   long frame;
@@ -160,10 +166,9 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
   const long end = calls.back().frame + 90;
   const auto heard = hearing.hear(calls, 0, end);
 
-  const auto loudest = std::ranges::max_element(heard, {}, [](float sample) { return std::abs(sample); });
-  EXPECT_LT(std::abs(*loudest), fullScaleLess1dB)
-      << decibels(*loudest) << " dBFS at frame " << (loudest - heard.begin()) / 2 / framesPerStep;
+  EXPECT_LT(cook::truePeak(heard, 2), fullScaleLess1dB) << decibels(cook::truePeak(heard, 2)) << " dBTP";
   EXPECT_GT(decibels(hearing.deepestLimit), -3) << "the levels leave the limiter more than the odd peak";
+  EXPECT_NEAR(lufs(heard), wantedLoudness, 2) << "the level as played";
 
   // Each sound alone, coming out of the limiter's short delay.
   constexpr std::size_t delay = Limiter::lookahead * 2;
@@ -190,6 +195,55 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, SoundMix, testing::ValuesIn(everyLevel()), [](const auto& level) {
   return std::to_string(level.param.currentChapter) + "_" + std::to_string(level.param.currentLevel);
 });
+
+// Each piece of music and each effect alone, through the mixer, from its start.
+std::vector<float> alone(const std::string& file, double seconds) {
+  const auto device = SdlAudio::unheard();
+  const auto path = findDataFolder() / file;
+  SoundMixer mixer;
+  if (file.ends_with(".mp3")) {
+    mixer.playMusic(device->openMusic(path, loops(file)));
+  } else {
+    mixer.playEffect(device->decode(path), false);
+  }
+  std::vector<float> heard(static_cast<std::size_t>(seconds * SoundMixer::rate) * 2);
+  mixer.render(heard);
+  return heard;
+}
+
+std::string fileOf(sounds::Music music) { return std::string(music.path) + ".mp3"; }
+
+TEST(SoundLevels, MusicPlaysAsLoudAsAHandheldGameAndTheJinglesMatchTheLoops) {
+  const auto heard = [](sounds::Music music) { return lufs(alone(fileOf(music), 60)); };
+  const double menu = heard(sounds::musicMenuLoop);
+  EXPECT_NEAR(menu, wantedLoudness, 2) << "the menus";
+  for (int chapter = 1; chapter <= 3; ++chapter) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    const double loop = heard(sounds::musicGame.at(chapter - 1));
+    EXPECT_NEAR(loop, wantedLoudness, 2);
+    // Each jingle comes in where the loop stops.
+    EXPECT_NEAR(heard(sounds::musicDeath), loop, 3) << "the death sting";
+    EXPECT_NEAR(heard(sounds::musicLevelSuccess.at(chapter - 1)), loop, 3) << "success";
+    EXPECT_NEAR(heard(sounds::musicGameOver.at(chapter - 1)), loop, 3) << "game over";
+  }
+}
+
+// No effect towers over the music, as they did when it was quiet, and each leaves the sum room on top.
+TEST(SoundLevels, EffectsStandNearTheMusic) {
+  const double music = lufs(alone(fileOf(sounds::musicGame[0]), 10));
+  for (const auto& entry : std::filesystem::directory_iterator(findDataFolder() / "audio/sfx")) {
+    const auto file = "audio/sfx/" + entry.path().filename().string();
+    SCOPED_TRACE(file);
+    const auto heard = alone(file, 2);
+    // Its loudest moment, as the ear takes it in: four tenths of a second.
+    constexpr std::size_t moment = SoundMixer::rate * 4 / 10 * 2;
+    double loudest = -70;
+    for (std::size_t at = 0; at + moment <= heard.size(); at += moment / 4)
+      loudest = std::max(loudest, lufs(std::span(heard).subspan(at, moment)));
+    EXPECT_LT(loudest - music, 6);
+    EXPECT_LT(decibels(cook::truePeak(heard, 2)), -4.5);
+  }
+}
 
 TEST(SoundMixer, CopiesOfAnEffectInOneFrameSoundAsOne) {
   const auto pickup = std::make_shared<DecodedSound>();

@@ -3,7 +3,7 @@
 . "$(dirname "$0")/studio.sh"
 
 layers=()
-loudness=-15
+loudness=-13
 room=12
 loop=
 

@@ -17,15 +17,14 @@ scoreSeconds() {
 perform "$source" "$work/score.mid" "$work/dry.wav"
 sox "$work/dry.wav" "$work/hall.wav" highpass 40 pad 0 3 reverb 45 60 80 100 15 -4
 
-# Loops lie well under the effects; the short pieces have the stage nearly to themselves, and sound equally loud.
+# Every piece sounds equally loud, a loop as much as the jingle that takes its place; the effects stand over them.
 if grep -qx '% loop' "$source"; then
   seconds=$(scoreSeconds)
   wrap "$work/hall.wav" "$work/cut.wav" "$seconds"
-  master "$work/cut.wav" "$work/master.wav" "RMS lev" -28
 else
   finish "$work/hall.wav" "$work/cut.wav"
-  master "$work/cut.wav" "$work/master.wav" LUFS -21
 fi
+master "$work/cut.wav" "$work/master.wav" LUFS -21.5
 
 # LAME notes in the first frame how much silence it adds at each end, and the game's decoder drops it again.
 lame --quiet -V 4 --resample 44.1 "$work/master.wav" "$output"

@@ -2,6 +2,7 @@
 // dropped, as the ear hears them, and its silences left out of the average.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -24,24 +25,31 @@ private:
   double b0_, b1_, b2_, a1_, a2_, z1_ = 0, z2_ = 0;
 };
 
-// Of one channel of samples at that rate. Nothing to measure gives -70.
-inline double loudness(std::span<const float> samples, double rate) {
+// Of samples at that rate, with that many channels interleaved, whose loudness adds up. Nothing to measure
+// gives -70.
+inline double loudness(std::span<const float> samples, double rate, int channels = 1) {
   const auto tangent = [&](double frequency) { return std::tan(std::numbers::pi * frequency / rate); };
   const double k1 = tangent(1681.974450955533), q1 = 0.7071752369554196;
   const double shelf = std::pow(10.0, 3.999843853973347 / 20), band = std::pow(shelf, 0.4996667741545416);
   const double n1 = 1 + k1 / q1 + k1 * k1;
-  Biquad treble((shelf + band * k1 / q1 + k1 * k1) / n1, 2 * (k1 * k1 - shelf) / n1,
-                (shelf - band * k1 / q1 + k1 * k1) / n1, 2 * (k1 * k1 - 1) / n1,
-                (1 - k1 / q1 + k1 * k1) / n1);
+  const Biquad treble((shelf + band * k1 / q1 + k1 * k1) / n1, 2 * (k1 * k1 - shelf) / n1,
+                      (shelf - band * k1 / q1 + k1 * k1) / n1, 2 * (k1 * k1 - 1) / n1,
+                      (1 - k1 / q1 + k1 * k1) / n1);
   const double k2 = tangent(38.13547087602444), q2 = 0.5003270373238773;
   const double n2 = 1 + k2 / q2 + k2 * k2;
-  Biquad bass(1, -2, 1, 2 * (k2 * k2 - 1) / n2, (1 - k2 / q2 + k2 * k2) / n2);
+  const Biquad bass(1, -2, 1, 2 * (k2 * k2 - 1) / n2, (1 - k2 / q2 + k2 * k2) / n2);
 
+  const auto sides = static_cast<std::size_t>(channels);
+  std::vector<std::pair<Biquad, Biquad>> ears(sides, {treble, bass});
   std::vector<double> energy;
-  energy.reserve(samples.size());
-  for (const float sample : samples) {
-    const double heard = bass(treble(sample));
-    energy.push_back(heard * heard);
+  energy.reserve(samples.size() / sides);
+  for (std::size_t at = 0; at + sides <= samples.size(); at += sides) {
+    double sum = 0;
+    for (std::size_t side = 0; side < sides; ++side) {
+      const double heard = ears[side].second(ears[side].first(samples[at + side]));
+      sum += heard * heard;
+    }
+    energy.push_back(sum);
   }
   // Blocks of 400 ms, a quarter of that apart.
   const auto block = static_cast<std::size_t>(0.4 * rate), step = block / 4;
@@ -62,6 +70,36 @@ inline double loudness(std::span<const float> samples, double rate) {
   const double ungated = meanAbove(-70);
   if (ungated == 0) return -70;
   return lufs(meanAbove(lufs(ungated) - 10));
+}
+
+// The highest that the wave between the samples reaches, found by reading it at four times their rate.
+inline float truePeak(std::span<const float> samples, int channels) {
+  constexpr int taps = 12, phases = 4;
+  std::array<std::array<float, taps>, phases> kernel{};
+  for (int phase = 0; phase < phases; ++phase) {
+    for (int tap = 0; tap < taps; ++tap) {
+      const double x = tap - taps / 2 + 1 - static_cast<double>(phase) / phases;
+      const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (taps / 2.0));
+      kernel[phase][tap] = static_cast<float>(sinc * window);
+    }
+  }
+  const auto sides = static_cast<std::size_t>(channels);
+  const std::size_t frames = samples.size() / sides;
+  float peak = 0;
+  for (std::size_t side = 0; side < sides; ++side) {
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+      peak = std::max(peak, std::abs(samples[frame * sides + side]));
+      if (frame + taps / 2 >= frames || frame + 1 < taps / 2) continue;
+      for (int phase = 1; phase < phases; ++phase) {
+        float between = 0;
+        for (int tap = 0; tap < taps; ++tap)
+          between += kernel[phase][tap] * samples[(frame + tap + 1 - taps / 2) * sides + side];
+        peak = std::max(peak, std::abs(between));
+      }
+    }
+  }
+  return peak;
 }
 
 } // namespace dravel::cook
