@@ -35,13 +35,21 @@ void Button::light(bool lit) {
   pressed_.isVisible = lit;
 }
 
-bool Button::isLive() const {
-  return isTouchable && services_.buttonLevels.currentPopupLevel == options_.popupLevel &&
-         (!options_.isAvailable || options_.isAvailable());
+bool Button::isAtItsLevel() const {
+  return isTouchable && services_.buttonLevels.currentPopupLevel == options_.popupLevel;
+}
+
+bool Button::isLive() const { return isAtItsLevel() && (!options_.isAvailable || options_.isAvailable()); }
+
+void Button::update() {
+  if (pressAccepted_ && !isWaiting() && !isLive()) {
+    pressAccepted_ = false;
+    unlight();
+  }
 }
 
 void Button::handleTouch(const Touch& touch) {
-  if (touch.finger > 1 || (pendingAction_ && pendingAction_->isPending())) return;
+  if (touch.finger > 1 || isWaiting()) return;
   if (!isLive()) {
     pressAccepted_ = false;
     unlight(); // it may have gone dead under the finger
@@ -57,10 +65,11 @@ void Button::handleTouch(const Touch& touch) {
     // Two buttons can be released within one delay. Whichever acts first may leave the other dead.
     const auto act = [this, action = action_] {
       unlight();
-      if (isLive() && action) action();
+      if (isAtItsLevel() && action) action();
     };
     pendingAction_ = services_.timers.after(options_.callbackTimerLength, lifetime(), act,
                                             {.dontPause = true, .deletedFunction = [this] { unlight(); }});
+    if (options_.released) options_.released();
   } else {
     unlight();
   }

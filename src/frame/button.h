@@ -23,8 +23,11 @@ struct ButtonOptions {
   int zOrder = 0;
   double callbackTimerLength = 0.2; // seconds from the release to the action
   std::optional<sounds::Effect> sound = sounds::sfxMenuButtonPress;
-  // While this says no, the button ignores touches and drops an action that was waiting.
+  // While this says no, the button ignores touches: it neither lights nor sounds.
   std::function<bool()> isAvailable;
+  // At once when a press is released, before the wait for its action. A screen that could change meanwhile
+  // holds still here, so that the press does what it promised when it lit.
+  std::function<void()> released;
 };
 
 // Lights up under the first finger and acts a moment after it is lifted. It is as large as its normal image.
@@ -37,13 +40,18 @@ public:
   // A disabled button is hidden, with its children, and takes no touches.
   void setEnabled(bool enabled);
   void unlight() { light(false); }
+  // Once a frame, for a button whose screen can go on under a resting finger: if it can no longer be pressed,
+  // it goes dark now rather than at the finger's lift.
+  void update();
   // What `onTouch` does at first. For a screen that sifts or reroutes the touches of a button.
   void handleTouch(const Touch& touch);
 
   Size size() const override { return normal_.size(); }
 
 private:
+  bool isAtItsLevel() const;
   bool isLive() const;
+  bool isWaiting() const { return pendingAction_ && pendingAction_->isPending(); }
   void light(bool lit);
 
   Services& services_;

@@ -33,10 +33,12 @@ Hud::Hud(Services& services, const SpriteSheet& sheet, int numberRooms, Control 
       otherRoomIcon_(sheet.animation("room_icon_active.png")),
       skipButton_(node_.adopt(std::make_unique<Button>(
           services, at(layout.skipButton), loadButtonImages(sheet, "skip_btn"), std::move(skip.action),
-          ButtonOptions{.isAvailable = std::move(skip.isAvailable)}))),
+          ButtonOptions{.isAvailable = std::move(skip.isAvailable), .released = std::move(skip.released)}))),
       pauseButton_(node_.adopt(std::make_unique<Button>(
           services, at(layout.pauseButton), loadButtonImages(sheet, "pause_btn"), std::move(pause.action),
-          ButtonOptions{.callbackTimerLength = 0.05, .isAvailable = std::move(pause.isAvailable)}))),
+          ButtonOptions{.callbackTimerLength = 0.05,
+                        .isAvailable = std::move(pause.isAvailable),
+                        .released = std::move(pause.released)}))),
       numberLivesLabel_(addLabel(services.graphics.font2, layout.livesLeft)),
       timerLabel_(addLabel(services.graphics.font2, layout.timeBonus)),
       skipAmountLabel_(addLabel(services.graphics.font3, layout.rescuesLeft)) {
@@ -77,6 +79,11 @@ void Hud::showUI(bool active) {
   node_.isVisible = active;
   skipButton_.setEnabled(active && !services_.flags.plumo);
   pauseButton_.setEnabled(active);
+}
+
+void Hud::update() {
+  skipButton_.update();
+  pauseButton_.update();
 }
 
 void Hud::updateRoomIcon(int roomNumber, bool isCurrent, bool hasAllPickups) {

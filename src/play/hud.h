@@ -12,6 +12,7 @@ public:
   struct Control {
     std::function<bool()> isAvailable;
     std::function<void()> action;
+    std::function<void()> released; // at once, before the wait for the action
   };
   // Where a piece hangs: x from the left edge of the display, or from its right edge where it is negative,
   // and the drop below the line that the display hangs from. Design units.
@@ -23,6 +24,8 @@ public:
   Hud(Services& services, int numberRooms, Control skip, Control pause);
 
   void showUI(bool active);
+  // Once a frame: a button that can no longer be pressed goes dark under a resting finger.
+  void update();
 
   void updateRoomIcon(int roomNumber, bool isCurrent, bool hasAllPickups);
   void updateNumberTarrinsText();

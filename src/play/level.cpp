@@ -29,8 +29,10 @@ Level::Level(Services& services, const LevelData& data, const LevelChoice& choic
                [this] { return isPlaying() || transformation_.morvexShowing(); }),
       achievements_(services.profile, services.outward),
       hud_(services, static_cast<int>(data.rooms.size()),
-           {[this] { return mayPause() && hero_.hasStarted(); }, [this] { skipButtonClickedEffect(); }},
-           {[this] { return mayPause(); }, [this] { pauseButtonClickedEffect(); }}),
+           {[this] { return mayPress() && hero_.hasStarted(); }, [this] { skipButtonClickedEffect(); },
+            [this] { skipButtonReleased(); }},
+           {[this] { return mayPress(); }, [this] { pauseButtonClickedEffect(); },
+            [this] { holdForPress(); }}),
       pauseMenu_(services, choice.currentChapter, pauseActions()) {
   const bool firstTime = services.profile.levelStars.at(choice.levelNumber() - 1) == 0;
   services.outward.logAnalyticEvent(fmt::format("STARTED_LEVEL_{}", choice.levelNumber()),
@@ -65,6 +67,7 @@ void Level::update() {
     tarrin_.update();
   // The player may draw on while the room is frozen for a transformation.
   if (transformation_.morvexShowing()) drawing_.makeStoredSegment();
+  hud_.update();
 }
 
 void Level::updateGameplay() {
@@ -225,7 +228,14 @@ void Level::leaveFor(State screen, double delay) {
 
 // The two buttons, and what the hero runs into
 
-bool Level::mayPause() const { return isPlaying() && hero_.state != HeroState::REACHED_EXIT; }
+// Not in a gate, and not by a finger that has drawn: that is drawing, wherever it began.
+bool Level::mayPress() const {
+  return isPlaying() && hero_.state != HeroState::REACHED_EXIT && !drawing_.fingerHasDrawn();
+}
+
+// From the release of a button to its action the room stands still. Nothing, not a gate, a power-up or the
+// restart after a death, can then come between a press that lit and what it asked for.
+void Level::holdForPress() { pauseGame(true); }
 
 void Level::pauseButtonClickedEffect() {
   pauseGame(true);
@@ -244,6 +254,11 @@ PauseMenu::Actions Level::pauseActions() {
     restartRoom();
   };
   return {resume, retry, [this] { leaveFor(State::levelSelect, 0.4); }};
+}
+
+// With no rescue left the press changes nothing, and the room need not wait for it.
+void Level::skipButtonReleased() {
+  if (services_.profile.numberTarrins > 0) holdForPress();
 }
 
 void Level::skipButtonClickedEffect() {

@@ -59,8 +59,10 @@ private:
   void gotoEndLevelState();
   void leaveFor(State screen, double delay);
 
-  bool mayPause() const;
+  bool mayPress() const;
+  void holdForPress();
   void pauseButtonClickedEffect();
+  void skipButtonReleased();
   void skipButtonClickedEffect();
   PauseMenu::Actions pauseActions();
 

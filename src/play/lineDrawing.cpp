@@ -43,7 +43,9 @@ LineDrawing::LineDrawing(const LevelContext& level, const EffectArt& art, Collis
 }
 
 void LineDrawing::touchAreaTouched(const Touch& touch) {
-  if (touch.finger > 1 || !mayDraw_()) return;
+  if (touch.finger > 1) return;
+  if (touch.phase == Touch::Phase::began) fingerHasDrawn_ = false;
+  if (!mayDraw_()) return;
   const bool inside = drawArea_.containsPoint(touch.position);
   const bool hasInk = numSegment_ < MAX_SEGMENTS - spareSegments;
 
@@ -73,7 +75,10 @@ void LineDrawing::continueDraw(Point point) {
       std::max(std::abs(offset.x), std::abs(offset.y)) / (farthestReach * level_.textureScalar);
   if (excess > 1) point = level_.grid.centre + offset / excess;
   drawParticles_->source = point;
+  // A piece already waiting is an earlier stroke's, perhaps one that a dead hero's room will never make.
+  const bool wasWaiting = strokes_.hasPieceToMake();
   strokes_.drawMoved(point);
+  fingerHasDrawn_ = fingerHasDrawn_ || (!wasWaiting && strokes_.hasPieceToMake());
   drawLoop_.start();
 }
 

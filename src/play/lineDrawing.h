@@ -22,6 +22,9 @@ public:
 
   // Pieces drawn in this visit of the room.
   int numSegment() const { return numSegment_; }
+  // The first finger, now down or last lifted, has moved far enough to draw. Then it is drawing, and the
+  // buttons it began on leave it alone.
+  bool fingerHasDrawn() const { return fingerHasDrawn_; }
 
 private:
   void touchAreaTouched(const Touch& touch);
@@ -46,6 +49,7 @@ private:
   Rectangle drawArea_;
   int numSegment_ = 0;
   bool drawingLine_ = false;
+  bool fingerHasDrawn_ = false;
 };
 
 } // namespace dravel

@@ -31,6 +31,8 @@ public:
   void drawStart(Point point);
   void drawMoved(Point point);
   void drawEnd();
+  // A move has gone far enough for a piece, which the next frame makes.
+  bool hasPieceToMake() const { return segmentToMake_.has_value(); }
 
   void makeStoredSegment();
   void placeEndCap();

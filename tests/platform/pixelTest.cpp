@@ -221,13 +221,16 @@ TEST(PartnerPicture, HangsBehindTheFrameOfTheRoom) {
   TestGame game = TestGame::inRooms({{{10, "  S               F"}, {11, " ############################"}}},
                                     {.renderer = renderer.get()});
   game.run("wait 80");
-  // The rope hangs from above the display a little right of his feet, and the frame is 64 pixels deep there.
+  // The rope hangs from above the display a little right of his feet, and the frame is 48 pixels deep there.
   const int rope = static_cast<int>(568 + 2 * game["x"]);
   const std::string before = topRowsOf(game, 60, rope - 10, 30);
   game.press({471.5, 291});
   game.run("wait 25"); // he is in the room, and his rope crosses the frame
 
-  EXPECT_EQ(topRowsOf(game, 60, rope - 10, 30), before);
+  const std::string after = topRowsOf(game, 60, rope - 10, 30);
+  const std::size_t frameBytes = 48 * 30 * 3;
+  EXPECT_EQ(after.substr(0, frameBytes), before.substr(0, frameBytes));
+  EXPECT_NE(after.substr(frameBytes), before.substr(frameBytes)) << "the rope is not where it is looked for";
 }
 
 } // namespace

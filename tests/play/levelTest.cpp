@@ -1,5 +1,5 @@
 // A level from its first gate to its last: rooms, deaths, the pause menu, the partner and the room pictures.
-#include "support/testGame.h"
+#include "support/seeingRenderer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -157,6 +157,53 @@ TEST(PauseMenu, OpensOnlyForAPressThatEndsOnItsButton) {
   EXPECT_EQ(game["buttonLevel"], 0);
   game.run("stroke 216 152 216 200 216 152; wait 10");
   EXPECT_EQ(game["buttonLevel"], 1) << "a press that slid off and came back is still a press";
+
+  // Here the button lies inside the area where lines are drawn.
+  TestGame drawing = TestGame::inRooms({stroll}, {.display = {1024, 768}});
+  drawing.run("wait 80; stroke 216 152 150 100 216 152; wait 10");
+  EXPECT_EQ(drawing["buttonLevel"], 0) << "a finger that drew came back to the button";
+  EXPECT_GT(drawing["pieces"], 0);
+}
+
+// The restart after a death comes from a timer, and so does a press's action. A press released just before
+// the restart still opens the menu, and the restart waits for the pause to end.
+TEST(PauseMenu, APressReleasedJustBeforeADeathsRestartOpensTheMenu) {
+  TestGame probe = TestGame::inRooms({cliff});
+  probe.run("until heroState 3; until heroState -1");
+  const int restart = static_cast<int>(probe["frame"]);
+
+  for (const int early : {3, 2, 1, 0}) {
+    SCOPED_TRACE(testing::Message() << "released " << early << " frames before the restart");
+    TestGame game = TestGame::inRooms({cliff});
+    game.run("until heroState 3");
+    game.run(
+        fmt::format("wait {}; down 244 130; up 244 130", restart - early - static_cast<int>(game["frame"])));
+    EXPECT_THAT(game.takeEvents(), Contains("sound audio/sfx/btn_press.wav"));
+    game.wait(2);
+    EXPECT_EQ(game["buttonLevel"], 1);
+    EXPECT_EQ(game["heroState"], early > 0 ? 3 : -1);
+    game.press(backButton);
+    game.run("until heroState -1 3");
+  }
+}
+
+// Pressed as he comes to the gate, where the game may not be paused: the button does not wait for the finger
+// to lift before it goes dark, so it never promises what it cannot do.
+TEST(PauseMenu, ItsButtonGoesDarkUnderARestingFingerOnceItCannotBePressed) {
+  SeeingRenderer eyes;
+  TestGame game = TestGame::inRooms({stroll}, {.renderer = &eyes});
+  const AnimationRef lit =
+      game.services().graphics.loadSheet("Menu_01").animation("pause_btn_pressed_down.png");
+  const auto looksPressed = [&] {
+    return std::ranges::any_of(eyes.look(game),
+                               [&](const auto& seen) { return SeeingRenderer::shows(seen, lit); });
+  };
+  game.run("wait 80; down 244 130; wait 1");
+  EXPECT_TRUE(looksPressed());
+  game.run("until heroState 4");
+  EXPECT_FALSE(looksPressed());
+  game.run("up 244 130; wait 10");
+  EXPECT_EQ(game["buttonLevel"], 0);
 }
 
 TEST(PauseMenu, LeavingJustBeforeADeathIsOverStillLeaves) {
@@ -195,10 +242,14 @@ TEST(Partner, IsNotSpentForNothing) {
   EXPECT_EQ(rescuesAfter("wait 20; tap 187 131"), 3) << "the hero has not set off";
   EXPECT_EQ(rescuesAfter("wait 80; stroke 100 50 187 131"), 3) << "a stroke ended on the button";
   EXPECT_EQ(rescuesAfter("wait 80; stroke 187.5 131 100 60 0 60"), 3) << "a stroke left the button";
+  EXPECT_EQ(rescuesAfter("wait 80; stroke 187.5 131 120 60 60 60 120 60 187.5 131"), 3)
+      << "the finger drew before it came back to the button";
+  EXPECT_EQ(rescuesAfter("wait 80; stroke 187.5 131 195 135 187.5 131"), 2) << "it shook but drew nothing";
   EXPECT_EQ(rescuesAfter("wait 40; stroke 187.5 131 187.5 100 100 60 -100 60 187.5 131"), 3)
       << "the button refused the touch-down, while the hero waited, and the finger lifted over it later";
-  EXPECT_EQ(rescuesAfter("until x > 22; tap 187 131; until heroState 4 5"), 3)
-      << "he reached the gate meanwhile";
+  EXPECT_EQ(rescuesAfter("until heroState 4; tap 187 131"), 3) << "he stands in the gate";
+  EXPECT_EQ(rescuesAfter("until x > 22; tap 187 131; wait 6; until heroState 6 0"), 2)
+      << "he would have reached the gate before the partner came, but a press holds the room";
   EXPECT_EQ(rescuesAfter("wait 80; tap 187 131", {.flags = {.plumo = true}}), 3);
   EXPECT_EQ(rescuesAfter("wait 80; tap 187 131; wait 6; until playState 1 0",
                          {.profile = Profile{.numberTarrins = 0}}),
