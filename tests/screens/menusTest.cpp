@@ -1,5 +1,6 @@
 // The main menu, the sub-menu and their overlays.
 #include "support/menuGame.h"
+#include "support/seeingRenderer.h"
 
 namespace dravel {
 namespace {
@@ -118,6 +119,30 @@ TEST(ServicePages, SpeakThePlayersLanguage) {
     game.passGate();
     EXPECT_THAT(game.outwardCalls(), testing::Contains("moreGames")) << language;
     EXPECT_THAT(game.resources().missing(), IsEmpty()) << language;
+  }
+}
+
+// However many rows the panel holds, its rim stays 10 units deep, and the rows stand under its bright line.
+TEST(ServicePages, TheFirstRowStandsUnderThePanelsRim) {
+  for (const Size display : {Size{480, 320}, {1136, 640}, {2048, 1536}}) {
+    SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+    SeeingRenderer eyes;
+    MenuGame game({.display = display, .renderer = &eyes});
+    game.openSubmenu();
+    game.press(achievements);
+    const auto onDisplay = eyes.look(game);
+    const Graphics& graphics = game.services().graphics;
+    const AnimationRef slice = graphics.loadSheet("Menu_00").animation("shop_bubble2.png");
+    const Image* glyphs = graphics.font3->layOut("A").glyphs.at(0).page->image();
+    std::optional<SeeingRenderer::Seen> rim;
+    double rowsTop = 0;
+    for (const auto& seen : onDisplay) {
+      if (SeeingRenderer::shows(seen, slice)) rim = seen;
+      if (seen.image == glyphs) rowsTop = std::max(rowsTop, seen.centre.y + seen.height / 2);
+    }
+    ASSERT_TRUE(rim);
+    EXPECT_EQ(rim->height, 10);
+    EXPECT_LE(rowsTop, rim->centre.y + rim->height / 2 - 6.1) << "the bright line is 4.7 to 6.1 units deep";
   }
 }
 

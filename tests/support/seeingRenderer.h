@@ -9,10 +9,11 @@ class SeeingRenderer final : public Renderer {
 public:
   struct Seen {
     const Image* image;
-    std::string file; // without its folders
-    Point source;     // where the picture lies in its file
-    Point centre;     // in design units from the display's bottom-left
-    double alpha;     // 0 to 1
+    std::string file;  // without its folders
+    Point source;      // where the picture lies in its file
+    Point centre;      // in design units from the display's bottom-left
+    double alpha;      // 0 to 1
+    double height = 0; // design units
   };
 
   // Draws the current frame, and returns what lands on the display and is not wholly transparent.
@@ -26,7 +27,8 @@ public:
       seen.centre = {seen.centre.x, display.height - seen.centre.y}; // it was measured from the top
       if (seen.alpha > 0 && seen.centre.x >= 0 && seen.centre.x <= display.width && seen.centre.y >= 0 &&
           seen.centre.y <= display.height)
-        onDisplay.push_back({seen.image, seen.file, seen.source, seen.centre / scale, seen.alpha});
+        onDisplay.push_back(
+            {seen.image, seen.file, seen.source, seen.centre / scale, seen.alpha, seen.height / scale});
     }
     return onDisplay;
   }
@@ -48,10 +50,16 @@ public:
   void draw(const Image* image, const Quad& quad) override {
     if (!image) return;
     Point sum;
-    for (const Point corner : quad.corners) sum = sum + corner;
+    double top = quad.corners[0].y;
+    double bottom = top;
+    for (const Point corner : quad.corners) {
+      sum = sum + corner;
+      top = std::min(top, corner.y);
+      bottom = std::max(bottom, corner.y);
+    }
     const auto found = files_.find(image);
     seen_.push_back({image, found == files_.end() ? "" : found->second, quad.texels[0], sum / 4,
-                     quad.color.alpha / 255.0});
+                     quad.color.alpha / 255.0, bottom - top});
   }
   std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override {
     return blind_.renderToImage(size, paint);
