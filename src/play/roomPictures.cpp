@@ -64,9 +64,9 @@ RoomPictures::RoomPictures(const LevelContext& level, const LevelData& data, con
 bool RoomPictures::isKept(int roomNumber) const {
   const auto file = fileOf(roomNumber);
   if (!fileExists(file)) return false;
-  // Another kind of file is left to the renderer, which refuses what it cannot read.
+  // Nothing else is decoded: another kind of file could claim any size.
   const auto size = pngSize(file);
-  return !size || *size == stage_.display();
+  return size && *size == stage_.display();
 }
 
 void RoomPictures::removeOtherPictures() const {

@@ -73,21 +73,28 @@ TEST(Storage, NewRoomPicturesReplaceOnlyThatLevelsPicturesOfOtherDisplays) {
   EXPECT_EQ(folders.size(), 4) << "the one in use, the one that still holds level 1-2, and two not ours";
 }
 
-TEST(Storage, ARoomPictureOfTheWrongSizeIsMadeAgainWithoutBeingDecoded) {
+TEST(Storage, ARoomPictureOfTheWrongSizeOrKindIsMadeAgainWithoutBeingDecoded) {
   const TemporaryFolder storage;
   TestGame::inRooms({walk}, {.storage = storage.path()}).run("wait 2");
   const fs::path picture =
       fs::recursive_directory_iterator(storage.path() / "rooms")->path() / "bakeFile1_1_1.png";
   ASSERT_TRUE(fileExists(picture));
-  // A PNG header that claims more pixels than the device could hold, and nothing after it.
-  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
-  replaceFile(picture, huge, Durability::cache);
-
-  WatchingRenderer renderer;
-  TestGame::inRooms({walk}, {.storage = storage.path(), .renderer = &renderer}).run("wait 2");
-  EXPECT_EQ(renderer.blind.imagesRendered, 1);
-  EXPECT_THAT(renderer.decoded, testing::Not(testing::Contains(huge)));
-  EXPECT_EQ(readFile(picture), "1136 640 end");
+  const std::string made = readFile(picture).value();
+  // Headers that claim more pixels than the device could hold, with nothing after them, and a picture that
+  // the renderer here would take but that is not a PNG.
+  const std::string planted[] = {
+      pngHeader(30000, 30000) + std::string("\x08\x06\0\0\0", 5),
+      "BM" + std::string("\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\x01\0\x20\0", 28) +
+          std::string(24, '\0'),
+      "1136 640 end"};
+  for (const std::string& other : planted) {
+    replaceFile(picture, other, Durability::cache);
+    WatchingRenderer renderer;
+    TestGame::inRooms({walk}, {.storage = storage.path(), .renderer = &renderer}).run("wait 2");
+    EXPECT_EQ(renderer.blind.imagesRendered, 1);
+    EXPECT_THAT(renderer.decoded, testing::Not(testing::Contains(other)));
+    EXPECT_EQ(readFile(picture), made);
+  }
 }
 
 std::ptrdiff_t picturesIn(const fs::path& storage) {

@@ -63,17 +63,11 @@ TEST_F(ReadersTest, AFrameOfNoSizeIsKeptAndNamed) {
 }
 
 TEST_F(ReadersTest, APictureLargerThanAnyDisplayIsRefusedBeforeItIsDecoded) {
-  const auto png = [](std::uint32_t width, std::uint32_t height) {
-    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const std::uint32_t side : {width, height})
-      for (const int shift : {24, 16, 8, 0}) head += static_cast<char>((side >> shift) & 0xff);
-    return head + std::string("\x08\x06\0\0\0", 5) + "then nothing whole";
-  };
   const std::tuple<std::uint32_t, std::uint32_t, bool> cases[] = {
       {8192, 8192, true}, {8193, 1, false}, {1, 30000, false}, {0xffffffff, 0xffffffff, false}};
   for (const auto& [width, height, taken] : cases) {
     const std::string name = fmt::format("{}x{}.png", width, height);
-    write(name, png(width, height));
+    write(name, pngHeader(width, height) + "end"); // whole, to the renderer of these tests
     EXPECT_EQ(stage.textures().load(name)->image() != nullptr, taken) << name;
     EXPECT_EQ(std::ranges::count(resources.missing(), name), taken ? 0 : 1) << name;
   }

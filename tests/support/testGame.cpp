@@ -57,12 +57,25 @@ std::string levelFileOf(const std::vector<RoomMap>& rooms) {
   return text;
 }
 
+std::string pngHeader(double width, double height) {
+  std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (const double side : {width, height})
+    for (const int shift : {24, 16, 8, 0})
+      header += static_cast<char>((static_cast<std::uint32_t>(side) >> shift) & 0xff);
+  return header;
+}
+
 std::unique_ptr<Image> BlindRenderer::loadImage(const std::filesystem::path& file, Sampling /*sampling*/) {
-  std::istringstream content(readFile(file).value_or(""));
+  const std::string whole = readFile(file).value_or("");
+  if (whole.starts_with('\x89')) {
+    const auto size = pngSize(file);
+    if (size && whole == encodePng(BlankImage(*size))) return std::make_unique<BlankImage>(*size);
+    // A real one, from the data folder.
+    return whole.ends_with("IEND\xae\x42\x60\x82") ? std::make_unique<BlankImage>(Size{1, 1}) : nullptr;
+  }
+  std::istringstream content(whole);
   Size size;
   std::string ending;
-  if (content.peek() == 0x89)
-    return std::make_unique<BlankImage>(Size{1, 1}); // a real one, from the data folder
   if (!(content >> size.width >> size.height >> ending) || ending != "end") return nullptr;
   return std::make_unique<BlankImage>(size);
 }
@@ -74,7 +87,7 @@ std::unique_ptr<Image> BlindRenderer::renderToImage(Size size, const std::functi
 }
 
 std::string BlindRenderer::encodePng(const Image& image) {
-  return fmt::format("{} {} end", image.size().width, image.size().height);
+  return pngHeader(image.size().width, image.size().height) + "end";
 }
 
 TestBench::TestBench(const TestSetup& setup)

@@ -35,7 +35,11 @@ struct TestSetup {
   Renderer* renderer = nullptr;             // one that draws nothing unless given
 };
 
-// For the many tests that never look at a pixel. A picture file is whole if it is what `encodePng` wrote.
+// The start of a PNG file that says it holds a picture of that size, as far as the size can be read.
+std::string pngHeader(double width, double height);
+
+// For the many tests that never look at a pixel. A picture file is whole if it is what `encodePng` wrote, a
+// real PNG (taken for a single pixel), or a text that gives its width, its height and "end".
 class BlindRenderer final : public Renderer {
 public:
   std::unique_ptr<Image> loadImage(const std::filesystem::path& file, Sampling sampling) override;
