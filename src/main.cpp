@@ -40,7 +40,12 @@ void play(const DeviceOptions& options) {
                   },
               .firstShown =
                   [&] {
-                    if (const auto icon = resources.require("icon.png")) window.setIcon(*icon);
+                    const auto file = resources.require("icon.png");
+                    if (!file) return;
+                    if (Icon icon = loadIcon(*file); icon.pixels)
+                      window.setIcon(*icon.pixels);
+                    else
+                      resources.reportMissing("icon.png", icon.fault);
                   }});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdlRenderer.h"
 
+#include "engine/files.h"
+
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <png.h>
@@ -136,6 +138,16 @@ bool isUnseenDriver() {
 
 } // namespace
 
+SdlSurface decodePng(const std::filesystem::path& file, double largest) {
+  const auto size = pngSize(file);
+  if (!size || std::max(size->width, size->height) > largest) return nullptr;
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return nullptr;
+  SdlSurface pixels(IMG_LoadPNG_RW(stream));
+  SDL_RWclose(stream);
+  return pixels;
+}
+
 SdlRenderer::SdlRenderer(Size size, const char* title, Uint32 windowFlags) {
   returnLargeBlocksWhenFreed();
   if (video_.isUp())
@@ -182,7 +194,7 @@ void SdlRenderer::finish() {
 }
 
 std::unique_ptr<Image> SdlRenderer::loadImage(const std::filesystem::path& file, Sampling sampling) {
-  const SdlSurface pixels(IMG_Load(file.c_str()));
+  const SdlSurface pixels = decodePng(file);
   SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()) : nullptr;
   if (!texture) return nullptr;
   SDL_SetTextureScaleMode(texture, sampling == Sampling::smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

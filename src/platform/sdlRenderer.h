@@ -2,11 +2,16 @@
 #pragma once
 
 #include "engine/renderer.h"
+#include "engine/texture.h"
 #include "platform/sdl.h"
 
 #include <vector>
 
 namespace dravel {
+
+// The pixels of a PNG file, or null. Nothing else is decoded, and a PNG only once its header has shown it to
+// be no wider or taller than `largest`: any other kind of file could claim a size that takes gigabytes.
+SdlSurface decodePng(const std::filesystem::path& file, double largest = largestPicture);
 
 class SdlRenderer final : public Renderer {
 public:

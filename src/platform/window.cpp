@@ -1,8 +1,7 @@
 #include "platform/window.h"
 
+#include "engine/files.h"
 #include "engine/ticker.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +9,35 @@
 #include <utility>
 
 namespace dravel {
+namespace {
+
+// Desktops show an icon a few hundred pixels wide at most, and a window system may refuse a larger one: X
+// does, for one of 2048 by 2048, with an error that ends the game.
+constexpr int largestIcon = 256;
+
+SdlSurface shrunk(SDL_Surface& picture) {
+  const double scale = static_cast<double>(largestIcon) / std::max(picture.w, picture.h);
+  const auto side = [scale](int length) {
+    return std::max(1, static_cast<int>(std::lround(length * scale)));
+  };
+  SdlSurface source(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
+  SdlSurface icon(
+      SDL_CreateRGBSurfaceWithFormat(0, side(picture.w), side(picture.h), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!source || !icon || SDL_SoftStretchLinear(source.get(), nullptr, icon.get(), nullptr) != 0)
+    return nullptr;
+  return icon;
+}
+
+} // namespace
+
+Icon loadIcon(const std::filesystem::path& file) {
+  if (const auto size = pngSize(file); size && std::max(size->width, size->height) > largestPicture)
+    return {nullptr, "too large a picture"};
+  SdlSurface picture = decodePng(file);
+  if (picture && std::max(picture->w, picture->h) > largestIcon) picture = shrunk(*picture);
+  if (!picture) return {nullptr, "not a picture"};
+  return {std::move(picture), {}};
+}
 
 Window::Window(Size display) : display_(display) {
   // The mouse and the fingers are told apart here, so SDL must not pass either off as the other.
@@ -19,9 +47,7 @@ Window::Window(Size display) : display_(display) {
   renderer_ = SdlRenderer::windowed(display, "Dravel");
 }
 
-void Window::setIcon(const std::filesystem::path& file) {
-  if (const SdlSurface icon{IMG_Load(file.c_str())}) SDL_SetWindowIcon(renderer_->window(), icon.get());
-}
+void Window::setIcon(SDL_Surface& icon) { SDL_SetWindowIcon(renderer_->window(), &icon); }
 
 void Window::run(const Handlers& handlers) {
   using Clock = std::chrono::steady_clock;

@@ -9,6 +9,14 @@
 
 namespace dravel {
 
+// A window's icon, from a picture file. Null, with what is wrong with the file as the game's warnings put it,
+// when the file is not a PNG or is too large a picture to decode.
+struct Icon {
+  SdlSurface pixels;
+  std::string_view fault;
+};
+Icon loadIcon(const std::filesystem::path& file);
+
 class Window {
 public:
   struct Handlers {
@@ -23,7 +31,7 @@ public:
   explicit Window(Size display);
 
   Renderer& renderer() { return *renderer_; }
-  void setIcon(const std::filesystem::path& file);
+  void setIcon(SDL_Surface& icon);
   // Until the window is closed.
   void run(const Handlers& handlers);
 

@@ -41,6 +41,13 @@ printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark
 [[ $printed == '{"frame":'*'"missing":[],'*'"pieces":2,'*'}'$'\n''["analytics STARTED_LEVEL_1",'*']' ]] || fail "printed $printed"
 [[ $(head -c 4 "$scratch/shot.png" | tail -c 3) == PNG ]] || fail "no screenshot"
 
+# An icon larger than a window system takes is made smaller, and the game plays on.
+mkdir -p "$scratch/icon"
+"$build/dravel-replay" --display 2048x2048 - <<<"shot $scratch/icon/icon.png"
+said=$(SDL_AUDIODRIVER=none xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
+  timeout --preserve-status 5 "$build/dravel" --data "$scratch/icon" --storage "$scratch/icon" 2>&1) || fail "$said"
+[[ -z $said ]] || fail "with a large icon the game said: $said"
+
 # Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop.
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) || fail "$said"
