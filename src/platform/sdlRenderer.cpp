@@ -122,6 +122,55 @@ private:
 
 SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
+// A triangle with what lies on one side of a line cut off, or all that is left of one after several cuts.
+struct Polygon {
+  std::array<SDL_Vertex, 3 + 4> corners; // each of the target's four sides adds a corner at most
+  int count = 0;
+};
+
+SDL_Vertex between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
+  const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+  const auto mixColor = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(mix(a, b))); };
+  return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+          {mixColor(from.color.r, to.color.r), mixColor(from.color.g, to.color.g),
+           mixColor(from.color.b, to.color.b), mixColor(from.color.a, to.color.a)},
+          {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+}
+
+// Keeps what lies where `inside` is not negative; `inside` must be linear in the position.
+Polygon cut(const Polygon& polygon, auto inside) {
+  Polygon kept;
+  for (int at = 0; at < polygon.count; ++at) {
+    const SDL_Vertex& from = polygon.corners[at];
+    const SDL_Vertex& to = polygon.corners[(at + 1) % polygon.count];
+    const float fromInside = inside(from.position);
+    const float toInside = inside(to.position);
+    if (fromInside >= 0) kept.corners[kept.count++] = from;
+    if ((fromInside < 0) != (toInside < 0))
+      kept.corners[kept.count++] = between(from, to, fromInside / (fromInside - toInside));
+  }
+  return kept;
+}
+
+// SDL's software renderer works out a triangle's texels in fixed point, which overflows when a corner lies
+// some thousands of pixels off the target: it then draws the wrong texels, or reads past the picture and
+// crashes. What lies off the target is of no use anyway, so it is cut off first; what is left keeps its
+// texels and colours.
+Polygon onTarget(const std::array<SDL_Vertex, 3>& triangle, const SDL_FRect& target) {
+  Polygon polygon;
+  std::ranges::copy(triangle, polygon.corners.begin());
+  polygon.count = 3;
+  const auto isOn = [&](const SDL_Vertex& corner) {
+    const auto [x, y] = corner.position;
+    return x >= target.x && x <= target.x + target.w && y >= target.y && y <= target.y + target.h;
+  };
+  if (std::ranges::all_of(triangle, isOn)) return polygon;
+  polygon = cut(polygon, [&](SDL_FPoint at) { return at.x - target.x; });
+  polygon = cut(polygon, [&](SDL_FPoint at) { return target.x + target.w - at.x; });
+  polygon = cut(polygon, [&](SDL_FPoint at) { return at.y - target.y; });
+  return cut(polygon, [&](SDL_FPoint at) { return target.y + target.h - at.y; });
+}
+
 // Left to itself, glibc learns to keep freed blocks the size of a picture, and the game ends up tens of
 // megabytes larger.
 void returnLargeBlocksWhenFreed() {
@@ -229,8 +278,7 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
   if (quad.corners[0].y != quad.corners[1].y || quad.texels[0].y != quad.texels[1].y) {
     flush();
     setBlend(texture, blend);
-    for (int first = 0; first < std::ssize(triangles); first += 3)
-      SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), &triangles[first], 3);
+    drawTriangles(texture, vertices);
     return;
   }
   batch_.texture = texture;
@@ -238,6 +286,21 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
   const auto first = static_cast<int>(batch_.vertices.size());
   batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
   for (const int corner : triangles) batch_.indices.push_back(first + corner);
+}
+
+void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_.get(), &view);
+  // A pixel beyond, so that no pixel on the target is drawn any differently.
+  const SDL_FRect target{-1, -1, static_cast<float>(view.w) + 2, static_cast<float>(view.h) + 2};
+  for (const auto& triangle :
+       {std::array{corners[0], corners[1], corners[2]}, std::array{corners[0], corners[2], corners[3]}}) {
+    const Polygon left = onTarget(triangle, target);
+    for (int at = 1; at + 1 < left.count; ++at) {
+      const std::array fan{left.corners[0], left.corners[at], left.corners[at + 1]};
+      SDL_RenderGeometry(renderer_.get(), texture, fan.data(), fan.size(), nullptr, 0);
+    }
+  }
 }
 
 void SdlRenderer::setBlend(SDL_Texture* texture, SDL_BlendMode blend) {

@@ -1,4 +1,5 @@
-// Pictures that claim to be larger than any device could hold.
+// Pictures that claim to be larger than any device could hold, and drawing that reaches far beyond the
+// display.
 #include "platform/sdlRenderer.h"
 #include "platform/window.h"
 #include "support/testStage.h"
@@ -99,6 +100,40 @@ TEST_F(Outsized, AnIconIsMadeSmallEnoughForAnyWindowSystem) {
                &corner.green, &corner.blue);
     EXPECT_EQ(corner, red) << name;
   }
+}
+
+// SDL's software renderer crashed on this one: a piece of drawn line that runs off the right of a 2048 by
+// 1536 display, to where a finger went far beyond it, over a frame that lies far down and right in its atlas.
+TEST(OutsizedDrawing, APieceOfLineThatRunsFarOffTheDisplayIsDrawnUpToItsEdge) {
+  // The renderer of a machine with no graphics card, and of the replay wherever there is no display.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  const auto renderer = SdlRenderer::headless();
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  const TemporaryFolder folder;
+  const SdlSurface art(SDL_CreateRGBSurfaceWithFormat(0, 1731, 2482, 32, SDL_PIXELFORMAT_RGBA32));
+  const SDL_Rect frame{1702, 2224, 6, 12}; // with a clear edge above and below, so that it is drawn blended
+  SDL_FillRect(art.get(), &frame, SDL_MapRGBA(art->format, 255, 0, 0, 255));
+  const auto file = folder.path() / "art.png";
+  ASSERT_EQ(IMG_SavePNG(art.get(), file.c_str()), 0);
+  const auto atlas = renderer->loadImage(file, Sampling::smooth);
+  const auto shot = renderer->renderToImage({2048, 1536}, [&] {
+    renderer->draw(
+        atlas.get(),
+        {.corners = {Point{1023.26, 395.98}, {17409.26, 756.02}, {17408.74, 780.02}, {1022.74, 419.98}},
+         .texels = {Point{1703, 2224}, {1707, 2224}, {1707, 2236}, {1703, 2236}}});
+  });
+  const std::string png = renderer->encodePng(*shot);
+  const SdlSurface pixels(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+  ASSERT_TRUE(pixels);
+  const auto isRed = [&](int x, int y) {
+    const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
+    return pixel[0] > 200 && pixel[1] < 50 && pixel[2] < 50;
+  };
+  // The middle of the line is 408 pixels down at its start and 22 more at the display's right edge.
+  EXPECT_TRUE(isRed(1030, 408));
+  EXPECT_TRUE(isRed(2047, 430));
+  EXPECT_FALSE(isRed(2047, 400));
+  EXPECT_FALSE(isRed(1000, 408));
 }
 
 } // namespace
