@@ -41,6 +41,9 @@ printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark
 [[ $printed == '{"frame":'*'"missing":[],'*'"pieces":2,'*'}'$'\n''["analytics STARTED_LEVEL_1",'*']' ]] || fail "printed $printed"
 [[ $(head -c 4 "$scratch/shot.png" | tail -c 3) == PNG ]] || fail "no screenshot"
 
+# A screenshot that a file-size limit cuts short is refused as one on a full disk would be, and nothing is killed.
+(ulimit -f 1 && refuses "-:1: cannot write $scratch/cut.png" "$build/dravel-replay" --level 1-1 - <<<"shot $scratch/cut.png")
+
 # A piece of line that runs far off a large display, drawn with no graphics card.
 SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display 2048x1536 --level 1-1 - \
   <<<$'wait 60\ndown 0 90\nmove 9999 0\nwait 1\nshot '"$scratch/far.png" || fail "a line far off the display"

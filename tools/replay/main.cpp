@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -68,6 +69,9 @@ int main(int argc, char** argv) try {
   using namespace dravel;
   // Being told to stop must stop it, and not just queue an event that nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // As in the game: a write past the user's file-size limit fails as on a full disk, and a screenshot that
+  // cannot be written is reported as such, instead of the tool being killed in the middle of a script.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App commandLine("Plays Dravel from a script of touches, with no window and no waiting.",
                        "dravel-replay");
   ReplayOptions options;
