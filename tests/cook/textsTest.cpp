@@ -112,5 +112,17 @@ TEST(Texts, ArabicIsJoinedAndRunsFromRightToLeft) {
   EXPECT_LT(column(ink.x + 10).y + 6, column(ink.x + ink.width - 10).y);
 }
 
+// The face's own и is its Latin u, as in handwriting, and its й the same with a breve. The printed forms must
+// stand in their place, while the Latin letters of a Russian picture stay those of the fonts.
+TEST(Texts, RussianPicturesHaveThePrintedIAndTheFontsLatin) {
+  const Typeface plain{latinAndCyrillic.family, latinAndCyrillic.size, latinAndCyrillic.joined};
+  for (const TextStyle& style : textStyles) {
+    SCOPED_TRACE(style.name);
+    Lettering russianLetters(latinAndCyrillic, style, 2), fontLetters(plain, style, 2);
+    EXPECT_NE(russianLetters.draw("и").image, russianLetters.draw("u").image);
+    EXPECT_EQ(russianLetters.draw("gogo").image, fontLetters.draw("gogo").image);
+  }
+}
+
 } // namespace
 } // namespace dravel::cook

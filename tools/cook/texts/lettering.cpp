@@ -33,7 +33,8 @@ std::string toUtf8(char32_t letter) {
 Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale)
     // Lines stand one unit further apart than a font's, as the parental gate stacks them.
     : em_(style.em * typeface.size * scale), lineGap_((style.lineHeight + 1) * scale),
-      outline_(style.outline * scale), tracking_(typeface.joined ? 0 : style.tracking * scale) {
+      outline_(style.outline * scale), tracking_(typeface.joined ? 0 : style.tracking * scale),
+      joined_(typeface.joined), cyrillicForms_(typeface.cyrillicForms) {
   const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   // Without hinting, a text is as wide at one scale as at another, and on every machine.
   cairo_font_options_t* options = cairo_font_options_create();
@@ -56,14 +57,6 @@ Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale
   if (!face ||
       std::string_view(pango_font_family_get_name(pango_font_face_get_family(face))) != typeface.family)
     throw std::runtime_error(fmt::format("the typeface {} is not installed", typeface.family));
-
-  PangoAttrList* attributes = pango_attr_list_new();
-  if (!typeface.joined) {
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0, clig 0, calt 0"));
-    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(tracking_)));
-  }
-  pango_layout_set_attributes(layout_.get(), attributes);
-  pango_attr_list_unref(attributes);
 }
 
 bool Lettering::has(char32_t letter) const { return pango_font_has_char(font_.get(), letter); }
@@ -78,8 +71,38 @@ std::vector<std::string_view> linesOf(std::string_view text) {
   }
 }
 
-double Lettering::lineWidth(std::string_view line) {
+void Lettering::setLine(std::string_view line) {
   pango_layout_set_text(layout_.get(), line.data(), int(line.size()));
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (!joined_) {
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("liga 0, clig 0, calt 0"));
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(tracking_)));
+  }
+  if (!cyrillicForms_.empty()) {
+    // Each run of Cyrillic letters, by its bytes.
+    const auto isCyrillic = [](const char* at) {
+      return g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_CYRILLIC;
+    };
+    for (const char* at = line.data(); at < line.data() + line.size();) {
+      if (!isCyrillic(at)) {
+        at = g_utf8_next_char(at);
+        continue;
+      }
+      const char* end = at;
+      while (end < line.data() + line.size() && isCyrillic(end)) end = g_utf8_next_char(end);
+      PangoAttribute* forms = pango_attr_font_features_new(cyrillicForms_.c_str());
+      forms->start_index = guint(at - line.data());
+      forms->end_index = guint(end - line.data());
+      pango_attr_list_insert(attributes, forms);
+      at = end;
+    }
+  }
+  pango_layout_set_attributes(layout_.get(), attributes);
+  pango_attr_list_unref(attributes);
+}
+
+double Lettering::lineWidth(std::string_view line) {
+  setLine(line);
   int units = 0;
   pango_layout_get_size(layout_.get(), &units, nullptr);
   return pango_units_to_double(units) + tracking_; // Pango tracks between letters only

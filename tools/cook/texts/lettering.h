@@ -40,10 +40,14 @@ private:
   template <class Object>
   using Owned = std::unique_ptr<Object, Unref>;
 
+  // Sets one line, with the features that its letters need.
+  void setLine(std::string_view line);
   double lineWidth(std::string_view line);
   void trace(cairo_t* cairo, double x, double y);
 
   double em_, lineGap_, outline_, tracking_;
+  bool joined_;
+  std::string cyrillicForms_;
   Owned<PangoLayout> layout_;
   Owned<PangoFont> font_;
 };

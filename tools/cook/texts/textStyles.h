@@ -29,9 +29,13 @@ struct Typeface {
   const char* family;
   double size; // of a style's em, so that all typefaces look equally large
   bool joined; // its letters run into each other, and must not be tracked apart
+  // OpenType features for its Cyrillic letters alone.
+  const char* cyrillicForms = "";
 };
 
-inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 1, false};
+// Its own и and й are drawn like a Latin u, as in handwriting; a child reads the printed ones, which the
+// face keeps in its first stylistic set.
+inline constexpr Typeface latinAndCyrillic{"Yanone Kaffeesatz", 1, false, "ss01"};
 inline constexpr Typeface arabic{"Lemonada", 0.72, true};
 
 } // namespace dravel::cook
