@@ -26,7 +26,6 @@ inline constexpr std::array textImageLifts{
     TextImageLift{"shop_bubble_text2", {-3, -3, -3}, {}},
     TextImageLift{"shop_bubble_text3", {-3, -3, -3}, {}},
     TextImageLift{"chapter2", {12, 12, 12}, {}},
-    TextImageLift{"completed", {3, 3, 3}, {}},
 };
 
 // For the pictures of Russian or of Arabic, at texture scale 1, 2 or 4.

@@ -1,5 +1,8 @@
 #include "screens/progress/countUp.h"
 #include "support/menuGame.h"
+#include "support/seeingRenderer.h"
+
+#include <fmt/core.h>
 
 namespace dravel {
 namespace {
@@ -124,6 +127,59 @@ TEST(LevelComplete, LeavingDuringTheCountSilencesIt) {
   const auto events = game.takeEvents();
   EXPECT_THAT(events, Contains("stop audio/sfx/number_countup_loop.wav"));
   EXPECT_THAT(events, Contains(testing::ContainsRegex("sound .*(number_count|star_award)")).Times(0));
+}
+
+// Where the words of the title are pictures, they and the number in the font between them make one line with
+// the English title's number, its size and its spaces, centred where the English title is.
+TEST(LevelComplete, TheTitleIsOneLineWhereverItsWordsArePictures) {
+  using Seen = SeeingRenderer::Seen;
+  struct Title {
+    Seen one;                   // the first digit
+    std::vector<Seen> pictures; // from left to right
+    double numberLeft, numberRight;
+    double middle; // of the English title, as the layout has it
+  };
+  const auto lookAtTheTitle = [](const char* language, Size display) {
+    SeeingRenderer eyes;
+    TestSetup setup = startingIn(stroll);
+    setup.language = language;
+    setup.display = display;
+    setup.renderer = &eyes;
+    MenuGame game(setup);
+    game.arriveAt(State::levelcomplete);
+    const BitmapFont& font = *game.services().graphics.font2;
+    const double band = 0.8 * display.height / game.services().graphics.textureScalar;
+
+    Title title{.numberLeft = 1e9, .numberRight = -1e9, .middle = game.services().graphics.at(0.51, 0).x};
+    for (const Seen& seen : eyes.look(game)) {
+      if (seen.centre.y < band) continue;
+      if (seen.file.starts_with("text_")) title.pictures.push_back(seen);
+      if (SeeingRenderer::shows(seen, font, "1") || SeeingRenderer::shows(seen, font, "-")) {
+        if (seen.centre.x - seen.width / 2 < title.numberLeft) title.one = seen;
+        title.numberLeft = std::min(title.numberLeft, seen.centre.x - seen.width / 2);
+        title.numberRight = std::max(title.numberRight, seen.centre.x + seen.width / 2);
+      }
+    }
+    std::ranges::sort(title.pictures, {}, [](const Seen& seen) { return seen.centre.x; });
+    return title;
+  };
+
+  for (const Size display : {Size{480, 320}, Size{1136, 640}, Size{2048, 1536}}) {
+    const Title english = lookAtTheTitle("en", display);
+    for (const char* language : {"ru", "ar"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", language, display.width));
+      const Title title = lookAtTheTitle(language, display);
+      ASSERT_EQ(title.pictures.size(), 2);
+      EXPECT_NEAR(title.one.centre.y, english.one.centre.y, 1e-9);
+      EXPECT_NEAR(title.one.height, english.one.height, 1e-9);
+
+      const Seen &before = title.pictures[0], &after = title.pictures[1];
+      const double left = before.centre.x - before.width / 2, right = after.centre.x + after.width / 2;
+      EXPECT_NEAR(title.numberLeft - (before.centre.x + before.width / 2),
+                  (after.centre.x - after.width / 2) - title.numberRight, 1);
+      EXPECT_NEAR((left + right) / 2, title.middle, 1);
+    }
+  }
 }
 
 } // namespace

@@ -14,6 +14,7 @@ public:
     Point centre;      // in design units from the display's bottom-left
     double alpha;      // 0 to 1
     double height = 0; // design units
+    double width = 0;
   };
 
   // Draws the current frame, and returns what lands on the display and is not wholly transparent.
@@ -27,8 +28,8 @@ public:
       seen.centre = {seen.centre.x, display.height - seen.centre.y}; // it was measured from the top
       if (seen.alpha > 0 && seen.centre.x >= 0 && seen.centre.x <= display.width && seen.centre.y >= 0 &&
           seen.centre.y <= display.height)
-        onDisplay.push_back(
-            {seen.image, seen.file, seen.source, seen.centre / scale, seen.alpha, seen.height / scale});
+        onDisplay.push_back({seen.image, seen.file, seen.source, seen.centre / scale, seen.alpha,
+                             seen.height / scale, seen.width / scale});
     }
     return onDisplay;
   }
@@ -50,16 +51,18 @@ public:
   void draw(const Image* image, const Quad& quad) override {
     if (!image) return;
     Point sum;
-    double top = quad.corners[0].y;
-    double bottom = top;
+    double top = quad.corners[0].y, left = quad.corners[0].x;
+    double bottom = top, right = left;
     for (const Point corner : quad.corners) {
       sum = sum + corner;
       top = std::min(top, corner.y);
       bottom = std::max(bottom, corner.y);
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
     }
     const auto found = files_.find(image);
     seen_.push_back({image, found == files_.end() ? "" : found->second, quad.texels[0], sum / 4,
-                     quad.color.alpha / 255.0, bottom - top});
+                     quad.color.alpha / 255.0, bottom - top, right - left});
   }
   std::unique_ptr<Image> renderToImage(Size size, const std::function<void()>& paint) override {
     return blind_.renderToImage(size, paint);

@@ -81,13 +81,21 @@ void LevelComplete::addLevelTitle() {
     return;
   }
 
-  // The two words are pictures, with the number in the font between them.
-  Label& digits = topNode_.addLabel({}, number, graphics_.font2, {.scale = 1.2});
-  const Point start = middle - Point{digits.size().width / graphics_.textureScalar / 2, 0};
-  graphics_.setNodePosition(digits, start + Point{-5, -15});
-  topNode_.addGameLabel(start + Point{-16, 0}, "level", graphics_.font2).anchor.x = 1;
-  topNode_.addGameLabel(start + Point{37, services_.labels.textImageLift("completed")}, "completed",
-                        graphics_.font2);
+  // The two words are pictures, and the number between them is in the font. They stand on the line where
+  // the other languages' title stands, a space apart, and the three are centred together.
+  GameLabel& before = topNode_.addGameLabel({}, "level", graphics_.font2);
+  Label& digits = topNode_.addLabel({}, number, graphics_.font2);
+  GameLabel& after = topNode_.addGameLabel({}, "completed", graphics_.font2);
+  const double pixels = graphics_.textureScalar; // a unit
+  // Each picture keeps a unit clear of ink on either side, which the space between the words need not have.
+  const double space = graphics_.font2->layOut(" ").width / pixels - 1;
+  const double widths[] = {before.wText() / pixels, digits.size().width / pixels, after.wText() / pixels};
+  Point place = middle - Point{(widths[0] + widths[1] + widths[2]) / 2 + space, 0};
+  before.setGameLabelPosition(place);
+  place.x += widths[0] + space;
+  graphics_.setNodePosition(digits, place);
+  place.x += widths[1] + space;
+  after.setGameLabelPosition(place);
 }
 
 void LevelComplete::loadNextLevel() {
