@@ -10,7 +10,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-const PicturedLanguage russian{"russian", latinAndCyrillic};
+const PicturedLanguage russian{"russian", "rus", latinAndCyrillic};
+const PicturedLanguage arabicLanguage{"arabic", "ara", arabic};
 
 Atlas atlasOf(const std::string& place, const std::string& words, const PicturedLanguage& language,
               int scale) {
@@ -44,7 +45,7 @@ TEST(Texts, APictureMayHaveARoomOfItsOwn) {
     drawTextImages({"words.txt", "word=ABCABC", slots}, slots, language, 1);
   };
   EXPECT_THAT([&] { cook(russian); }, ThrowsMessage<SourceError>(HasSubstr("has room for 20")));
-  EXPECT_NO_THROW(cook({"arabic", arabic}));
+  EXPECT_NO_THROW(cook(arabicLanguage));
 }
 
 TEST(Texts, AFontMeasuresAlikeAtEveryScaleAndKeepsCountersSteady) {
@@ -98,7 +99,7 @@ TEST(Texts, APictureStacksItsLinesCentredButAFontTakesOnlyOne) {
 
 TEST(Texts, ArabicIsJoinedAndRunsFromRightToLeft) {
   // Three low letters that join, and last the tall alif.
-  const Image word = atlasOf("title 99", "ببسا", {"arabic", arabic}, 2).image;
+  const Image word = atlasOf("title 99", "ببسا", arabicLanguage, 2).image;
   const PixelRect ink = word.visibleBounds();
   const auto column = [&](int x) { return word.cropped({x, 0, 1, word.height()}).visibleBounds(); };
   for (int x = ink.x; x < ink.x + ink.width; ++x) {
@@ -121,6 +122,31 @@ TEST(Texts, RussianPicturesHaveThePrintedIAndTheFontsLatin) {
     Lettering russianLetters(latinAndCyrillic, style, 2), fontLetters(plain, style, 2);
     EXPECT_NE(russianLetters.draw("и").image, russianLetters.draw("u").image);
     EXPECT_EQ(russianLetters.draw("gogo").image, fontLetters.draw("gogo").image);
+  }
+}
+
+TEST(Texts, CreditsArePicturedLineByLineAndNamedByTheirNumbers) {
+  const auto lines = parseCredits("credits.txt", "НГ\n>Г\n\nНГН\n");
+  const Atlas atlas = drawCreditImages(lines, 460, russian, 2);
+  std::vector<std::string> names;
+  for (const Sprite& sprite : atlas.sprites) names.push_back(sprite.name);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("1.png", "2.png", "4.png"));
+
+  const Atlas heading = drawCreditImages(parseCredits("credits.txt", ">Г"), 460, russian, 2);
+  const Atlas plain = drawCreditImages(parseCredits("credits.txt", "Г"), 460, russian, 2);
+  EXPECT_EQ(heading.image, plain.image) << "a heading's mark is not drawn";
+
+  const struct {
+    const char *source, *where, *what;
+  } faults[] = {
+      {"\nНГ", "credits.txt:1", "first line"},
+      {"НГ\r\nГ", "credits.txt:1", "carriage return"},
+      {"Г\nНГНГНГНГНГНГ", "credits.txt:2", "has room for 40"},
+      {"Г\n止", "credits.txt:2", "needs the letter 止"},
+  };
+  for (const auto& [source, where, what] : faults) {
+    const auto cook = [&] { drawCreditImages(parseCredits("credits.txt", source), 40, russian, 1); };
+    EXPECT_THAT(cook, ThrowsMessage<SourceError>(AllOf(HasSubstr(where), HasSubstr(what)))) << source;
   }
 }
 

@@ -1,4 +1,5 @@
-// The lines of credits.txt, rolling up the screen. A finger on the screen hurries them along.
+// The lines of the credits in the player's language, rolling up the screen. A finger on the screen hurries
+// them along.
 #pragma once
 
 #include "engine/repeatingTimer.h"

@@ -21,8 +21,8 @@ struct FontLanguage {
 const std::array fontLanguages{FontLanguage{"english", "eng"}, FontLanguage{"french", "fra"},
                                FontLanguage{"spanish", "spa"}, FontLanguage{"italian", "ita"},
                                FontLanguage{"turkish", "tur"}};
-const std::array picturedLanguages{PicturedLanguage{"russian", latinAndCyrillic},
-                                   PicturedLanguage{"arabic", arabic}};
+const std::array picturedLanguages{PicturedLanguage{"russian", "rus", latinAndCyrillic},
+                                   PicturedLanguage{"arabic", "ara", arabic}};
 
 constexpr int creditsRoom = 460; // the width of the display, less the margins
 
@@ -57,18 +57,30 @@ void cookFonts(const std::vector<FontText>& uses, const fs::path& data) {
     }
 }
 
+// The game reads English from the plain name, which every other language without a roll of its own shares.
+fs::path creditsFile(const std::string& code) {
+  return code == "eng" ? "credits.txt" : fmt::format("credits_{}.txt", code);
+}
+
 void cookTexts(const fs::path& sources, const fs::path& data) {
-  const fs::path places = sources / "places.txt", credits = sources / "credits.txt";
+  const fs::path places = sources / "places.txt";
   const auto slots = parseSlots(places, readFile(places));
   const auto readTranslation = [&](const std::string& language) {
     const fs::path file = sources / (language + ".txt");
     return Translation(file, readFile(file), slots);
   };
+  // Copied as it is, for the game to read.
+  const auto readCredits = [&](const std::string& language, const std::string& code) {
+    const fs::path file = sources / "credits" / (language + ".txt");
+    const std::string source = readFile(file);
+    writeFile(data / creditsFile(code), source);
+    return parseCredits(file, source);
+  };
 
   std::vector<FontText> uses;
-  for (const Text& line : parseLines(credits, readFile(credits)))
-    uses.push_back({line, &bodyStyle, creditsRoom});
   for (const FontLanguage& language : fontLanguages) {
+    for (const Text& line : readCredits(language.name, language.code))
+      uses.push_back({line, &bodyStyle, creditsRoom});
     const Translation translation = readTranslation(language.name);
     writeFile(data / "localisation" / fmt::format("game_{}.txt", language.code), translation.stringsFile());
     for (const TextSlot& slot : slots) {
@@ -80,10 +92,13 @@ void cookTexts(const fs::path& sources, const fs::path& data) {
 
   for (const PicturedLanguage& language : picturedLanguages) {
     const Translation translation = readTranslation(language.name);
+    const std::vector<Text> credits = readCredits(language.name, language.code);
     for (const int scale : pictureScales) {
       const auto [menu, inGame] = drawTextImages(translation, slots, language, scale);
       menu.write(scaleFolder(data, scale), "text_" + language.name);
       inGame.write(scaleFolder(data, scale), "text_" + language.name + "_quit");
+      drawCreditImages(credits, creditsRoom, language, scale)
+          .write(scaleFolder(data, scale), "text_" + language.name + "_credits");
     }
   }
 }

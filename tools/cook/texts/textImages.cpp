@@ -8,6 +8,9 @@ namespace {
 // The game hangs a text image's canvas from this far above the label's position, however tall it is.
 constexpr int textImageRise = 14;
 
+// Where a font's line of that style has its baseline, below the top of the picture's canvas.
+int fontBaseline(const TextStyle& style) { return textImageRise - (style.lineHeight - style.baseline); }
+
 struct TextImage {
   std::string name;
   Lettering::Ink ink;
@@ -43,12 +46,25 @@ TextAtlases drawTextImages(const Translation& translation, const std::vector<Tex
     text.requireLetters(lettering);
     text.requireFit(lettering.width(text.words) / scale, slot.roomFor(language.name));
 
-    const int fontBaseline = textImageRise - (slot.style->lineHeight - slot.style->baseline);
-    menu.push_back(
-        {slot.name, lettering.draw(text.words), (fontBaseline + slot.drop(language.name, scale)) * scale});
+    menu.push_back({slot.name, lettering.draw(text.words),
+                    (fontBaseline(*slot.style) + slot.drop(language.name, scale)) * scale});
     if (slot.inGame) inGame.push_back(menu.back());
   }
   return {packTextImages(menu, scale), packTextImages(inGame, scale)};
+}
+
+Atlas drawCreditImages(const std::vector<Text>& lines, int room, const PicturedLanguage& language,
+                       int scale) {
+  Lettering lettering(language.typeface, bodyStyle, scale);
+  std::vector<TextImage> images;
+  for (const Text& line : lines) {
+    if (line.words.empty()) continue;
+    line.requireLetters(lettering);
+    line.requireFit(lettering.width(line.words) / scale, room);
+    images.push_back(
+        {std::to_string(line.place.line), lettering.draw(line.words), fontBaseline(bodyStyle) * scale});
+  }
+  return packTextImages(images, scale);
 }
 
 } // namespace dravel::cook

@@ -7,7 +7,7 @@
 namespace dravel::cook {
 
 struct PicturedLanguage {
-  std::string name;
+  std::string name, code;
   Typeface typeface;
 };
 
@@ -18,5 +18,7 @@ struct TextAtlases {
 // Each picture is placed in its frame so that it stands where a font's text would.
 TextAtlases drawTextImages(const Translation& translation, const std::vector<TextSlot>& slots,
                            const PicturedLanguage& language, int scale);
+// The lines of the credits roll in the body's size, each named by its number. The roll shows no empty ones.
+Atlas drawCreditImages(const std::vector<Text>& lines, int room, const PicturedLanguage& language, int scale);
 
 } // namespace dravel::cook

@@ -68,6 +68,21 @@ std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view
   return lines;
 }
 
+std::vector<Text> parseCredits(const std::filesystem::path& file, std::string_view source) {
+  std::vector<Text> lines;
+  std::istringstream stream{std::string(source)};
+  Place place{file};
+  for (std::string line; std::getline(stream, line);) {
+    ++place.line;
+    if (!g_utf8_validate(line.data(), gssize(line.size()), nullptr)) throw SourceError(place, "not UTF-8");
+    // The game would keep a carriage return, and drop an empty first line and so number the others one lower.
+    if (line.ends_with('\r')) throw SourceError(place, "ends in a carriage return");
+    if (line.empty() && place.line == 1) throw SourceError(place, "is empty, and the first line");
+    lines.push_back({.words = line.substr(line.starts_with('>') ? 1 : 0), .place = place});
+  }
+  return lines;
+}
+
 std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_view source) {
   static const std::regex columns(R"((\S.*?) +(\w+) +(\d{1,3})((?: +\S+)*))");
   std::vector<TextSlot> slots;

@@ -50,4 +50,8 @@ private:
 // Every line that is neither empty nor a comment, as the words of a text with no key.
 std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view source);
 
+// Every line of a credits roll, empty ones too, as the words of a text with no key; the game numbers them as
+// the file does. A heading's mark is not part of its words, and a line starts as the game will show it.
+std::vector<Text> parseCredits(const std::filesystem::path& file, std::string_view source);
+
 } // namespace dravel::cook
