@@ -44,6 +44,10 @@ std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
   ++count_;
 
   deepest_ = std::min(deepest_, gain);
+  // Acting, by more than the rounding of the mean, until it is all the way back.
+  const bool acting = gain < 0.999F;
+  if (acting && !acting_) ++timesActed_;
+  acting_ = acting;
   const std::array<float, 2> out = std::exchange(delayed_[slot], frame);
   return {out[0] * gain, out[1] * gain};
 }
@@ -150,6 +154,11 @@ void SoundMixer::setSuspended(bool suspended) {
 float SoundMixer::deepestLimit() const {
   const std::scoped_lock lock(mutex_);
   return limiter_.deepest();
+}
+
+std::size_t SoundMixer::timesLimited() const {
+  const std::scoped_lock lock(mutex_);
+  return limiter_.timesActed();
 }
 
 void SoundMixer::render(std::span<float> out) {

@@ -47,6 +47,8 @@ public:
   std::array<float, 2> process(std::array<float, 2> frame);
   // The least gain it has had to use yet.
   float deepest() const { return deepest_; }
+  // How many times it has begun to turn the sum down.
+  std::size_t timesActed() const { return timesActed_; }
 
 private:
   struct Want {
@@ -62,6 +64,8 @@ private:
   std::size_t lowestFirst_ = 0, lowestEnd_ = 0;
   float released_ = 1;
   float deepest_ = 1;
+  std::size_t timesActed_ = 0;
+  bool acting_ = false;
   std::size_t count_ = 0;
 
   static constexpr std::array<float, lookahead> filled(float value) {
@@ -102,6 +106,7 @@ public:
   bool isSilent() const;
 
   float deepestLimit() const;
+  std::size_t timesLimited() const;
   // Fills interleaved stereo frames with what is heard next.
   void render(std::span<float> out);
 

@@ -86,10 +86,12 @@ public:
     }
     renderTo(until);
     deepestLimit = mixer.deepestLimit();
+    timesLimited = mixer.timesLimited();
     return heard;
   }
 
   float deepestLimit = 1;
+  std::size_t timesLimited = 0;
 
 private:
   // Music is read from its file afresh at every start, as the game reads it.
@@ -168,6 +170,8 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
 
   EXPECT_LT(cook::truePeak(heard, 2), fullScaleLess1dB) << decibels(cook::truePeak(heard, 2)) << " dBTP";
   EXPECT_GT(decibels(hearing.deepestLimit), -3) << "the levels leave the limiter more than the odd peak";
+  EXPECT_LE(hearing.timesLimited, heard.size() / 2 / (SoundMixer::rate * 10))
+      << "it turns the sum down only for rare peaks, not once in ten seconds";
   EXPECT_NEAR(lufs(heard), wantedLoudness, 2) << "the level as played";
 
   // Each sound alone, coming out of the limiter's short delay.
