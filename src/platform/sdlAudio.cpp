@@ -197,11 +197,13 @@ SdlAudio::~SdlAudio() {
   if (isOpen_) {
     // The game stops what plays as it ends. Its fades are heard out before the device goes, and then the
     // buffers that the device still holds.
-    mixer_.stopAll();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    while (!mixer_.isSilent() && std::chrono::steady_clock::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    SDL_Delay(2 * 1000 * bufferFrames / SoundMixer::rate);
+    if (!mixer_.isSilent()) {
+      mixer_.stopAll();
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+      while (!mixer_.isSilent() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      SDL_Delay(2 * 1000 * bufferFrames / SoundMixer::rate);
+    }
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
   }
