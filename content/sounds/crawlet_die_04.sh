@@ -1,5 +1,5 @@
 # A shell pops and its owner whistles off.
-loudness=-14
+loudness=-14.3
 hit 0 0 0.07 'sine 300/950'
 hit 0 -6 0.06 whitenoise bandpass 2300 2q
 hit 0.07 -3 0.45 'triangle 1050-300' tremolo 15 60

@@ -1,5 +1,5 @@
 # A brush of light: overlapping breaths of air, with a slow shimmer on top.
-loop=1.6 loudness=-21 room=40
+loop=1.6 loudness=-22 room=40
 for start in 0 0.4 0.8 1.2; do
   swell $start -4 0.8 pinknoise bandpass 2400 1.2q
 done

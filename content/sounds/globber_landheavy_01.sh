@@ -1,5 +1,5 @@
 # Jelly: a splat, a wobble and a bubble.
-loudness=-15
+loudness=-14.5
 hit 0 -3 0.1 pinknoise bandpass 1500 1.5q
 hit 0 0 0.12 'sine 520/130'
 hit 0.07 -2 0.4 'sine 200/380' tremolo 17 95

@@ -113,7 +113,7 @@ TEST_F(CookedSounds, NoneIsFaintClippedCutOffOrACopy) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(loudestMoment(samples), -16, 8);
     const auto [lowest, highest] = std::ranges::minmax(samples);
-    EXPECT_LT(std::max(-lowest, highest), 0.8);
+    EXPECT_LT(std::max(-lowest, highest), 0.89) << "a decibel under full scale";
     if (loops.contains(name)) continue;
     EXPECT_LT(std::abs(samples.front()), 0.01);
     EXPECT_LT(decibels(Samples(samples).last(rate / 100)), -50);
@@ -131,7 +131,7 @@ TEST_F(CookedSounds, LoopsKeepTimeAndMeetWithoutAClick) {
     EXPECT_LT(sharpestBend(seam), 1.5 * std::max(sharpestBend(before), sharpestBend(after)));
     if (name.ends_with(".mp3")) {
       EXPECT_NEAR(decibels(loop.first(rate / 200)), decibels(loop.last(rate / 200)), 8);
-      EXPECT_NEAR(loudness(loop, rate), -21.5, 1) << "as loud as the jingles";
+      EXPECT_NEAR(loudness(loop, rate), -22.6, 1) << "as loud as the jingles";
     }
   }
 }

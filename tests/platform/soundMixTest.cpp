@@ -232,8 +232,9 @@ TEST(SoundLevels, MusicPlaysAsLoudAsAHandheldGameAndTheJinglesMatchTheLoops) {
   }
 }
 
-// No effect towers over the music, as they did when it was quiet, and each leaves the sum room on top.
-TEST(SoundLevels, EffectsStandNearTheMusic) {
+// Every effect stands clearly over the music, though none towers over it as they did when it was quiet,
+// and each leaves the sum room on top. The drawing and counting loops lie under it.
+TEST(SoundLevels, EffectsStandClearlyOverTheMusicButNearIt) {
   const double music = lufs(alone(fileOf(sounds::musicGame[0]), 10));
   for (const auto& entry : std::filesystem::directory_iterator(findDataFolder() / "audio/sfx")) {
     const auto file = "audio/sfx/" + entry.path().filename().string();
@@ -245,7 +246,10 @@ TEST(SoundLevels, EffectsStandNearTheMusic) {
     for (std::size_t at = 0; at + moment <= heard.size(); at += moment / 4)
       loudest = std::max(loudest, lufs(std::span(heard).subspan(at, moment)));
     EXPECT_LT(loudest - music, 6);
-    EXPECT_LT(decibels(cook::truePeak(heard, 2)), -4.5);
+    if (!loops(file)) {
+      EXPECT_GT(loudest - music, 3) << "heard over the music";
+    }
+    EXPECT_LT(decibels(cook::truePeak(heard, 2)), -3);
   }
 }
 

@@ -6,6 +6,8 @@ layers=()
 loudness=-13
 room=12
 loop=
+# The game turns effects down a little, so they may come nearer full scale than the music.
+headroom=2
 
 # Keeps layer.wav as a layer: START DB [EFFECT...]
 keep() {
@@ -49,6 +51,12 @@ sox -m "${layers[@]}" -v 1 "$work/silence.wav" "$work/mix.wav" pad 0 1 highpass 
 if [[ $loop ]]; then
   wrap "$work/mix.wav" "$work/cut.wav" "$loop"
 else
-  finish "$work/mix.wav" "$work/cut.wav"
+  # The game fades every start in over 15 ms, so a knock in the first of them is heard softer anyway. The file
+  # takes the same fade, so that the knock does not hold the rest of the sound under full scale.
+  finish "$work/mix.wav" "$work/whole.wav"
+  sox "$work/whole.wav" "$work/cut.wav" fade h 0.015
 fi
-master "$work/cut.wav" "$output" "RMS Pk" "$loudness"
+# Its loudest instants are held down a little, a few milliseconds ahead, so that a knock or a crack stands out by
+# its body and not by a peak that the sum has no room for.
+sox "$work/cut.wav" "$work/held.wav" compand 0.001,0.05 -15,-15,0,-9 0 -90 0.001
+master "$work/held.wav" "$output" "RMS Pk" "$loudness"

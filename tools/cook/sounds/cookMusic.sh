@@ -24,7 +24,7 @@ if grep -qx '% loop' "$source"; then
 else
   finish "$work/hall.wav" "$work/cut.wav"
 fi
-master "$work/cut.wav" "$work/master.wav" LUFS -21.5
+master "$work/cut.wav" "$work/master.wav" LUFS -22.6
 
 # LAME notes in the first frame how much silence it adds at each end, and the game's decoder drops it again.
 lame --quiet -V 4 --resample 44.1 "$work/master.wav" "$output"

@@ -43,9 +43,11 @@ wrap() {
 finish() { sox "$1" "$2" norm -3 reverse silence 1 1s -56d fade h 0.03 reverse fade h 0.001; }
 
 # master IN OUT MEASURE DB: writes 16 bits with a line of `sox stats`, or LUFS as heard in mono, brought to
-# that level, or as near as leaves the peaks 3 dB of room.
+# that level, or as near as leaves the peaks $headroom dB of room. The game fades every start in over 15 ms, so a
+# peak within them counts only as loud as it is heard; the file itself never clips.
+headroom=3
 master() {
-  local gain most
+  local gain most whole
   if [[ $3 == LUFS ]]; then
     gain=$(calc "$4 - $(sox "$1" -t f32 -c 1 - | "$loudnessTool" $rate)")
   else
@@ -53,6 +55,8 @@ master() {
     gain=$(sox "$1" -n highpass -1 150 pad 0.3 stats 2>&1 | awk -v measure="^$3 dB" -v wanted="$4" '
       $0 ~ measure { print wanted - $4 }')
   fi
-  most=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print -3 - $4 }')
+  most=$(sox "$1" -n fade h 0.015 stats 2>&1 | awk -v room="$headroom" '/^Pk lev dB/ { print -room - $4 }')
+  whole=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print -0.1 - $4 }')
+  most=$(calc "($most < $whole ? $most : $whole)")
   sox "$1" -b 16 "$2" gain "$(calc "($gain < $most ? $gain : $most)")"
 }
