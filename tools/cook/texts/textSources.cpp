@@ -43,6 +43,18 @@ std::string withLineBreaks(std::string_view source) {
   return words;
 }
 
+// Hands each line of a source to `take`, with its place, once it is known to be UTF-8.
+template <class Take>
+void eachLine(const std::filesystem::path& file, std::string_view source, Take take) {
+  std::istringstream stream{std::string(source)};
+  Place place{file};
+  for (std::string line; std::getline(stream, line);) {
+    ++place.line;
+    if (!g_utf8_validate(line.data(), gssize(line.size()), nullptr)) throw SourceError(place, "not UTF-8");
+    take(line, place);
+  }
+}
+
 } // namespace
 
 int TextSlot::drop(const std::string& language, int scale) const {
@@ -58,28 +70,20 @@ int TextSlot::roomFor(const std::string& language) const {
 
 std::vector<Text> parseLines(const std::filesystem::path& file, std::string_view source) {
   std::vector<Text> lines;
-  std::istringstream stream{std::string(source)};
-  Place place{file};
-  for (std::string line; std::getline(stream, line);) {
-    ++place.line;
-    if (!g_utf8_validate(line.data(), gssize(line.size()), nullptr)) throw SourceError(place, "not UTF-8");
+  eachLine(file, source, [&](const std::string& line, const Place& place) {
     if (!line.empty() && line[0] != '#') lines.push_back({.words = line, .place = place});
-  }
+  });
   return lines;
 }
 
 std::vector<Text> parseCredits(const std::filesystem::path& file, std::string_view source) {
   std::vector<Text> lines;
-  std::istringstream stream{std::string(source)};
-  Place place{file};
-  for (std::string line; std::getline(stream, line);) {
-    ++place.line;
-    if (!g_utf8_validate(line.data(), gssize(line.size()), nullptr)) throw SourceError(place, "not UTF-8");
+  eachLine(file, source, [&](const std::string& line, const Place& place) {
     // The game would keep a carriage return, and drop an empty first line and so number the others one lower.
     if (line.ends_with('\r')) throw SourceError(place, "ends in a carriage return");
     if (line.empty() && place.line == 1) throw SourceError(place, "is empty, and the first line");
     lines.push_back({.words = line.substr(line.starts_with('>') ? 1 : 0), .place = place});
-  }
+  });
   return lines;
 }
 
