@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -93,15 +95,17 @@ std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::p
   return entries;
 }
 
-std::optional<FileStart> readFileStart(const std::filesystem::path& path, std::size_t most) {
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, const Log* log) {
+  constexpr std::size_t most = 4096;
   if (!fileExists(path)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  FileStart start{std::string(most, '\0')};
-  file.read(start.text.data(), static_cast<std::streamsize>(most));
-  start.text.resize(static_cast<std::size_t>(file.gcount()));
-  start.isWhole = file.peek() == std::ifstream::traits_type::eof();
-  return start;
+  std::string text(most, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(most));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (log && file.peek() != std::ifstream::traits_type::eof())
+    log->warn(fmt::format("{}: too long to be this game's, so only its start is read", path.string()));
+  return text;
 }
 
 bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability) {

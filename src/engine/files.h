@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/log.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,14 +19,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // The entries of a folder; none if it cannot be read.
 std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& folder);
 
-// At most the first `most` bytes of a file, for files that are small when they are what they should be.
-struct FileStart {
-  std::string text;
-  bool isWhole = true; // false when the file goes on beyond them
-};
-std::optional<FileStart> readFileStart(const std::filesystem::path& path, std::size_t most);
-// The save file and the records are a few hundred bytes long: a file many times that is none of the game's.
-inline constexpr std::size_t largestProgressFile = 4096;
+// A file that the game writes itself and keeps to a few hundred bytes, the save or the records. One many
+// times that long is none of the game's: only its first few kilobytes are read, and `log`, if given, hears of
+// it by the file's name.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, const Log* log = nullptr);
 
 enum class Durability {
   cache,    // can be made again, so not worth waiting for the disk

@@ -98,15 +98,6 @@ Profile mergeProgress(const Profile& mine, const Profile& theirs) {
 SaveFile::SaveFile(const std::filesystem::path& storage, const Log& log)
     : storage_(storage), path_(storage / "savegame16.txt"), log_(log) {}
 
-std::optional<std::string> SaveFile::read() const {
-  auto start = readFileStart(path_, largestProgressFile);
-  if (!start) return std::nullopt;
-  if (!start->isWhole)
-    log_.warn(
-        fmt::format("{}: too long to be a save of this game, so only its start is read", path_.string()));
-  return std::move(start->text);
-}
-
 Profile SaveFile::loadGame() const {
   // The folder is made at the first save, but a file in its way is better told of now than then.
   std::error_code error;
@@ -114,7 +105,7 @@ Profile SaveFile::loadGame() const {
   while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
     log_.warn(fmt::format("{}: not a folder, so nothing can be saved", path_.parent_path().string()));
-  if (const auto text = read()) return parseSaveGame(*text);
+  if (const auto text = readSmallFile(path_, &log_)) return parseSaveGame(*text);
   log_.debugPrint("CREATING NEW GAME HERE");
   return {};
 }
@@ -122,8 +113,8 @@ Profile SaveFile::loadGame() const {
 void SaveFile::saveGame(const Profile& profile) const {
   // Held from the reading to the writing, so that two games saving at once both keep what the other won.
   const FolderLock lock(storage_);
-  const auto saved = readFileStart(path_, largestProgressFile);
-  write(formatSaveGame(saved ? mergeProgress(profile, parseSaveGame(saved->text)) : profile));
+  const auto saved = readSmallFile(path_);
+  write(formatSaveGame(saved ? mergeProgress(profile, parseSaveGame(*saved)) : profile));
 }
 
 void SaveFile::replaceGame(const Profile& profile) const {

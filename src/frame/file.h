@@ -31,7 +31,6 @@ public:
   void replaceGame(const Profile& profile) const;
 
 private:
-  std::optional<std::string> read() const;
   void write(const std::string& content) const;
 
   std::filesystem::path storage_;

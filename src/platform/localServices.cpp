@@ -60,12 +60,7 @@ std::map<std::string, std::int64_t> parseRecords(std::string_view text) {
 LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage)
     : log_(log), file_(storage / "records.txt"),
       postman_(stage, oneOverFrameRate, [this] { deliverEvents(); }) {
-  if (const auto start = readFileStart(file_, largestProgressFile)) {
-    if (!start->isWhole)
-      log_.warn(
-          fmt::format("{}: too long to hold this game's records, so only its start is read", file_.string()));
-    records_ = parseRecords(start->text);
-  }
+  if (const auto text = readSmallFile(file_, &log_)) records_ = parseRecords(*text);
 }
 
 void LocalServices::note(const std::string& call) const {
@@ -104,9 +99,8 @@ void LocalServices::keepBest(const std::string& id, std::int64_t value, const st
   if (value > bestOf(id)) {
     // Another game may share the folder: what it has written since is kept too.
     const FolderLock lock(file_.parent_path());
-    if (const auto start = readFileStart(file_, largestProgressFile))
-      for (const auto& [name, best] : parseRecords(start->text))
-        records_[name] = std::max(records_[name], best);
+    if (const auto text = readSmallFile(file_))
+      for (const auto& [name, best] : parseRecords(*text)) records_[name] = std::max(records_[name], best);
     records_[id] = std::max(records_[id], value);
     std::string text;
     for (const auto& [name, best] : records_) text += fmt::format("{} {}\n", name, best);
