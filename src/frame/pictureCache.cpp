@@ -2,6 +2,8 @@
 
 #include "engine/files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace dravel {
@@ -25,10 +27,7 @@ bool isNumbering(std::string_view text) {
   return isNumber(text);
 }
 
-} // namespace
-
-std::filesystem::path pictureCacheOf(const std::filesystem::path& storage) { return storage / "rooms"; }
-
+// As `pictureFolderName` names them.
 bool isPictureFolder(std::string_view name) {
   const auto cross = name.find('x');
   const auto dash = name.find('-');
@@ -36,6 +35,7 @@ bool isPictureFolder(std::string_view name) {
          isNumber(name.substr(cross + 1, dash - cross - 1)) && isFingerprint(name.substr(dash + 1));
 }
 
+// A picture whose name begins with `prefix`, or a draft of one that a game left behind.
 bool isRoomPicture(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return false;
   const std::string_view rest = name.substr(prefix.size());
@@ -45,24 +45,33 @@ bool isRoomPicture(std::string_view name, std::string_view prefix) {
   return after.empty() || after == ".new" || isDraftName(name, picture);
 }
 
+} // namespace
+
+std::filesystem::path pictureCacheOf(const std::filesystem::path& storage) { return storage / "rooms"; }
+
+std::string pictureFolderName(Size display, std::size_t fingerprint) {
+  return fmt::format("{}x{}-{:016x}", display.width, display.height, fingerprint);
+}
+
 bool hasRoomForPicture(const std::filesystem::path& file, std::size_t bytes) {
   return freeSpaceAt(file.parent_path()) >= bytes + roomKeptForProgress;
 }
 
-bool dropCachedPictures(const std::filesystem::path& storage) {
-  bool dropped = false;
+bool removeCachedPictures(const std::filesystem::path& storage, std::string_view prefix,
+                          const std::filesystem::path& kept) {
+  bool removed = false;
   std::error_code error;
   for (const auto& folder : entriesOf(pictureCacheOf(storage))) {
-    if (folder.is_symlink(error) || !folder.is_directory(error) ||
+    if (folder.path() == kept || folder.is_symlink(error) || !folder.is_directory(error) ||
         !isPictureFolder(folder.path().filename().string()))
       continue;
     for (const auto& file : entriesOf(folder.path()))
       if (!file.is_symlink(error) && file.is_regular_file(error) &&
-          isRoomPicture(file.path().filename().string(), "bakeFile"))
-        dropped |= std::filesystem::remove(file.path(), error);
+          isRoomPicture(file.path().filename().string(), prefix))
+        removed |= std::filesystem::remove(file.path(), error);
     std::filesystem::remove(folder.path(), error); // only once nothing is left in it
   }
-  return dropped;
+  return removed;
 }
 
 } // namespace dravel

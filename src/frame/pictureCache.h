@@ -3,24 +3,30 @@
 // is left alone.
 #pragma once
 
+#include "engine/geometry.h"
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace dravel {
 
 std::filesystem::path pictureCacheOf(const std::filesystem::path& storage);
-
-// WIDTHxHEIGHT-FINGERPRINT, a folder of the pictures of one display and one set of data.
-bool isPictureFolder(std::string_view name);
-// A picture whose name begins with `prefix` ("bakeFile1_2_" for level 1-2's, "bakeFile" for any), or a draft
-// of one that a game left behind.
-bool isRoomPicture(std::string_view name, std::string_view prefix);
+// Of the folder of the pictures of one display and one set of data within it.
+std::string pictureFolderName(Size display, std::size_t fingerprint);
 
 // A picture is written only if the disk keeps this much free beside it, for the progress comes first.
 inline constexpr std::uintmax_t roomKeptForProgress = 8 << 20;
 bool hasRoomForPicture(const std::filesystem::path& file, std::size_t bytes);
 
-// Removes every cached picture, and every folder of them that is then empty. Whether any went.
-bool dropCachedPictures(const std::filesystem::path& storage);
+// Removes the cached pictures whose names begin with `prefix` ("bakeFile1_2_" for level 1-2's), and the
+// drafts of them that games left behind, from every folder of them but `kept`; and each folder that is then
+// empty. Whether any went.
+bool removeCachedPictures(const std::filesystem::path& storage, std::string_view prefix,
+                          const std::filesystem::path& kept = {});
+// Every one of them.
+inline bool dropCachedPictures(const std::filesystem::path& storage) {
+  return removeCachedPictures(storage, "bakeFile");
+}
 
 } // namespace dravel

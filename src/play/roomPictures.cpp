@@ -48,7 +48,7 @@ RoomPictures::RoomPictures(const LevelContext& level, const LevelData& data, con
                            const Atlas& tileset)
     : level_(level), stage_(level.services.stage), data_(data), choice_(choice), tileset_(tileset),
       folder_(pictureCacheOf(level.services.device.info.storage) /
-              fmt::format("{}x{}-{:016x}", stage_.display().width, stage_.display().height, fingerprint())),
+              pictureFolderName(stage_.display(), fingerprint())),
       bakedImage_(stage_, nullptr, -1) {
   level.topNode.addChild(bakedImage_);
   std::optional<Scenery> scenery;
@@ -70,20 +70,9 @@ bool RoomPictures::isKept(int roomNumber) const {
 }
 
 void RoomPictures::removeOtherPictures() const {
-  // Only this level's pictures, in folders named as this game names them: those of the other levels may
-  // still be of use, and whatever else the storage holds is not the game's to touch.
-  const std::string level = fmt::format("bakeFile{}_{}_", choice_.currentChapter, choice_.currentLevel);
-  std::error_code error;
-  for (const auto& folder : entriesOf(folder_.parent_path())) {
-    if (folder.path() == folder_ || folder.is_symlink(error) || !folder.is_directory(error) ||
-        !isPictureFolder(folder.path().filename().string()))
-      continue;
-    for (const auto& file : entriesOf(folder.path()))
-      if (!file.is_symlink(error) && file.is_regular_file(error) &&
-          isRoomPicture(file.path().filename().string(), level))
-        std::filesystem::remove(file.path(), error);
-    std::filesystem::remove(folder.path(), error); // only once nothing is left in it
-  }
+  // Only this level's: those of the other levels may still be of use.
+  removeCachedPictures(level_.services.device.info.storage,
+                       fmt::format("bakeFile{}_{}_", choice_.currentChapter, choice_.currentLevel), folder_);
 }
 
 std::filesystem::path RoomPictures::fileOf(int roomNumber) const {
