@@ -11,13 +11,17 @@ const Image* Texture::image() {
   return image_.get();
 }
 
+bool isTooLargeAPicture(const std::filesystem::path& file, double largest) {
+  const auto size = pngSize(file);
+  return size && std::max(size->width, size->height) > largest;
+}
+
 std::shared_ptr<Texture> Textures::load(const std::string& name, Sampling sampling) {
   auto& known = byName_[name];
   if (auto texture = known.lock()) return texture;
 
   auto texture = count(std::make_unique<Texture>([this, name, sampling, file = resources_.require(name)] {
-    if (const auto size = file ? pngSize(*file) : std::nullopt;
-        size && std::max(size->width, size->height) > largestPicture) {
+    if (file && isTooLargeAPicture(*file)) {
       resources_.reportMissing(name, "too large a picture");
       return std::unique_ptr<Image>();
     }

@@ -27,6 +27,8 @@ private:
 // No display is wider or taller, so no picture that the game ships or makes is either. A larger one is
 // refused before it is decoded, as it could take more memory than the device has.
 constexpr double largestPicture = 8192;
+// Whether the file is a PNG whose header claims more than `largest` pixels a side.
+bool isTooLargeAPicture(const std::filesystem::path& file, double largest = largestPicture);
 
 class Textures {
 public:

@@ -99,7 +99,7 @@ void SoundMixer::stopVoice(std::optional<Voice>& voice) {
 void SoundMixer::playMusic(SharedStream music) {
   Voice voice{.music = std::move(music), .loop = false, .volume = musicVolume};
   // Enough for a buffer of the device's at a time, reserved here and not on its thread.
-  voice.read.reserve(2 * 1024);
+  voice.read.reserve(2 * bufferFrames);
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
   music_ = std::move(voice);

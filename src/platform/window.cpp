@@ -1,6 +1,5 @@
 #include "platform/window.h"
 
-#include "engine/files.h"
 #include "engine/ticker.h"
 
 #include <algorithm>
@@ -31,8 +30,7 @@ SdlSurface shrunk(SDL_Surface& picture) {
 } // namespace
 
 Icon loadIcon(const std::filesystem::path& file) {
-  if (const auto size = pngSize(file); size && std::max(size->width, size->height) > largestPicture)
-    return {nullptr, "too large a picture"};
+  if (isTooLargeAPicture(file)) return {nullptr, "too large a picture"};
   SdlSurface picture = decodePng(file);
   if (picture && std::max(picture->w, picture->h) > largestIcon) picture = shrunk(*picture);
   if (!picture) return {nullptr, "not a picture"};
