@@ -59,6 +59,8 @@ void App::frame() {
   services.scenes.tearDownDeferredScene();
   services.timers.updateAutomaticTimers();
   services.scenes.updateCurrentScene();
+  services.takeInSaves();
+  services.saveNotice.update();
 }
 
 void App::finishStartUp() {

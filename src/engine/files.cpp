@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,7 +26,7 @@ constexpr std::string_view draftEnding = ".new";
 // A name beside the file that nobody else is writing, and the file open on it. Two games may share a
 // storage folder, and each of them must only ever rename its own draft.
 std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& draft) {
-  static std::mt19937_64 names{std::random_device{}()};
+  thread_local std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::array<char, draftTagLength + 2> tag{};
     std::snprintf(tag.data(), tag.size(), ".%016llx", static_cast<unsigned long long>(names()));
@@ -37,11 +38,34 @@ std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& d
   return nullptr;
 }
 
-bool writeDraft(std::FILE* file, std::string_view content, Durability durability) {
+bool writeDraft(std::FILE* file, std::string_view content, Durability durability, std::error_code& error) {
   const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                        std::fflush(file) == 0 &&
                        (durability == Durability::cache || ::fsync(::fileno(file)) == 0);
-  return std::fclose(file) == 0 && written;
+  if (!written) error.assign(errno, std::generic_category());
+  const bool closed = std::fclose(file) == 0;
+  if (written && !closed) error.assign(errno, std::generic_category());
+  return written && closed;
+}
+
+// A rename is only kept through a power cut once the folder that holds it is on the disk too.
+void flushFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// Where a file's content really lies: through the links that lead to it, if it is one, to the file at their
+// end, which need not exist yet. A loop of links ends where it is seen to be one.
+std::filesystem::path throughLinks(std::filesystem::path path) {
+  std::error_code error;
+  for (int hop = 0; hop < 40 && std::filesystem::is_symlink(path, error); ++hop) {
+    const auto target = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
 }
 
 // A draft that has waited this long belongs to a game that was stopped in the middle of saving.
@@ -108,29 +132,41 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, cons
   return text;
 }
 
-bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
-  std::error_code error;
+bool replaceFile(const std::filesystem::path& link, std::string_view content, Durability durability,
+                 std::error_code& error) {
+  const auto path = throughLinks(link);
+  error.clear();
   std::filesystem::create_directories(path.parent_path(), error);
   std::filesystem::path draft;
   std::FILE* file = openDraft(path, draft);
-  if (!file) return false;
-  if (writeDraft(file, content, durability)) {
+  if (!file) {
+    error.assign(errno, std::generic_category());
+    return false;
+  }
+  if (writeDraft(file, content, durability, error)) {
     std::filesystem::rename(draft, path, error);
     if (!error) {
+      if (durability == Durability::precious) flushFolder(path.parent_path());
       removeAbandonedDrafts(path);
       return true;
     }
   }
-  std::filesystem::remove(draft, error);
+  std::error_code ignored;
+  std::filesystem::remove(draft, ignored);
   return false;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+bool meansDiskFull(const std::error_code& error) {
+  return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder, Clock::time_point deadline) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
-  }
+  if (descriptor_ < 0) return;
+  while (!(isHeld_ = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 FolderLock::~FolderLock() {

@@ -4,6 +4,7 @@
 #include "engine/geometry.h"
 #include "engine/log.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,28 +31,48 @@ enum class Durability {
 };
 
 // Writes a draft of its own beside the file and renames it, so that a kill, a full disk or another game
-// writing the same file leaves the old content or a new one whole. Makes the folder if need be. Returns
-// false, with nothing changed, when it cannot.
-bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability);
+// writing the same file leaves the old content or a new one whole. Makes the folder if need be. A file that
+// is a link is written where the link leads, and stays a link. Returns false, with nothing changed, when it
+// cannot, and `error` then says why.
+bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability,
+                 std::error_code& error);
+inline bool replaceFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
+  std::error_code ignored;
+  return replaceFile(path, content, durability, ignored);
+}
+// Whether the disk, or the player's share of it, has no room left.
+bool meansDiskFull(const std::error_code& error);
 // Whether `name` is that of a draft that `replaceFile` writes beside the file named `file`.
 bool isDraftName(std::string_view name, std::string_view file);
 // Removes the drafts of that file that a game stopped in the middle of writing it left behind. Every
 // replacement does this itself; a file that is never written again needs it to be asked.
 void removeAbandonedDrafts(const std::filesystem::path& path);
 
-// While one lives, any other that is made on the same folder, in this game or another, waits for it to go.
-// For reading a file, weighing it against what the game holds and writing it back as one step.
+// For reading a file, weighing it against what the game holds and writing it back as one step, while no
+// other game on the same folder does the same. While one is held, no other on that folder can be, in this
+// game or another.
+//
+// It waits for another holder to let go until `deadline` and not a moment longer, trying every few
+// milliseconds: a game that holds the folder for longer than `folderLockPatience` has stopped in the middle
+// of its save, and it is then written past. Since it may wait that long, it is only ever taken off the frame.
 class FolderLock {
 public:
+  using Clock = std::chrono::steady_clock;
   // Makes the folder if need be. Without a folder there is nothing to share, and nothing is held.
-  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const std::filesystem::path& folder, Clock::time_point deadline);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // False once the deadline has passed with the folder still held elsewhere.
+  bool isHeld() const { return isHeld_; }
+
 private:
   int descriptor_ = -1;
+  bool isHeld_ = false;
 };
+
+inline constexpr std::chrono::milliseconds folderLockPatience{2000};
 
 // The bytes that may still be written on the disk that holds the path, or the nearest folder above it that
 // exists; none if that cannot be told.

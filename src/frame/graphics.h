@@ -25,6 +25,7 @@ inline constexpr int zOrderUI = 17;
 inline constexpr int zOrderPopup = 18;
 inline constexpr int zOrderPopupUI = 19;
 inline constexpr int zOrderLoadingScreen = 100;
+inline constexpr int zOrderNotice = 110; // over everything, the loading screen too
 
 struct SpriteLook {
   Point anchor = centreAnchor;

@@ -24,8 +24,8 @@ bool hasRoomForPicture(const std::filesystem::path& file, std::size_t bytes);
 // empty. Whether any went.
 bool removeCachedPictures(const std::filesystem::path& storage, std::string_view prefix,
                           const std::filesystem::path& kept = {});
-// Every one of them.
-inline bool dropCachedPictures(const std::filesystem::path& storage) {
+// Frees the space that all of them take, for what cannot be made again. Whether any went.
+inline bool freePictureSpace(const std::filesystem::path& storage) {
   return removeCachedPictures(storage, "bakeFile");
 }
 

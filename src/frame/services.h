@@ -3,10 +3,11 @@
 
 #include "engine/device.h"
 #include "frame/buttonLevels.h"
-#include "frame/file.h"
 #include "frame/gameLabel.h"
 #include "frame/loadingScreen.h"
 #include "frame/outward.h"
+#include "frame/saveNotice.h"
+#include "frame/saving.h"
 #include "frame/scenes.h"
 #include "frame/tween.h"
 #include "frame/zorvanaudio.h"
@@ -20,7 +21,7 @@ namespace dravel {
 //   3. the texture scale, the fonts and the menu's stretch: graphics, on a display that is now told truly;
 //   4. the banner's sheet, kept for the whole run;
 //   5. the save file, read into the profile, which the audio's switches then follow;
-//   6. the loading screen, hidden, and the scene machine;
+//   6. the loading screen and the notice of a failed save, both hidden, and the scene machine;
 //   then, in `App`: every screen and the level controller, the analytics session, and the splash screen.
 struct Services {
   Services(const Device& device, const BuildFlags& flags, const Language& language, Outward& outward)
@@ -28,9 +29,9 @@ struct Services {
         resources(device.resources), stage(device.stage), tweens(timers), audio(device, profile),
         strings(language.stringsFile(), resources, log), graphics(stage, resources, log),
         labels(graphics, language, strings, resources),
-        banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")),
-        saveFile(device.info.storage, log), loadingScreen(graphics, labels, timers), scenes(*this) {
-    profile = saveFile.loadGame();
+        banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")), saving(device.info.storage, log),
+        loadingScreen(graphics, labels, timers), saveNotice(graphics, labels), scenes(*this) {
+    profile = saving.loadGame();
   }
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
@@ -54,16 +55,21 @@ struct Services {
   const Labels labels;
   // Menus and levels both show it, so it is kept for the whole run.
   const AnimationRef banner;
-  const SaveFile saveFile;
+  Saving saving;
 
   LoadingScreen loadingScreen;
+  SaveNotice saveNotice;
   Scenes scenes;
 
-  void saveGame() const { saveFile.saveGame(profile); }
+  void saveGame() { saving.saveGame(profile); }
   // Back to a new game, but for the two switches, on disk too.
   void deleteGameProgress() {
     profile.deleteGameProgress();
-    saveFile.replaceGame(profile);
+    saving.replaceGame(profile);
+  }
+  // What the saves wrote comes into the profile, and the player hears of one that failed. Once a frame.
+  void takeInSaves() {
+    if (!saving.takeWritten(profile)) saveNotice.show();
   }
 };
 

@@ -20,6 +20,12 @@ std::vector<std::string_view> stringSplit(std::string_view text, std::string_vie
   return pieces;
 }
 
+std::vector<std::string_view> splitFields(std::string_view text, std::string_view separator) {
+  auto pieces = stringSplit(text, separator);
+  if (text.starts_with(separator)) pieces.insert(pieces.begin(), text.substr(0, 0));
+  return pieces;
+}
+
 GameStrings::GameStrings(const std::string& file, Resources& resources, const Log& log)
     : file_(file), resources_(resources) {
   const auto content = resources.read(file);

@@ -12,6 +12,9 @@ std::size_t findPattern(std::string_view text, std::string_view pattern);
 
 // Empty pieces between two separators are kept; those before the first and after the last are not.
 std::vector<std::string_view> stringSplit(std::string_view text, std::string_view separator);
+// For records of fields, where a field's place says what it is: every piece keeps its place, an empty one
+// before the first separator too. Only the end of the text after the last separator is no piece.
+std::vector<std::string_view> splitFields(std::string_view text, std::string_view separator);
 
 class GameStrings {
 public:

@@ -63,6 +63,8 @@ LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem
   if (const auto text = readSmallFile(file_, &log_)) records_ = parseRecords(*text);
 }
 
+LocalServices::~LocalServices() { writer_.finishBeforeQuitting(); }
+
 void LocalServices::note(const std::string& call) const {
   log_.debugPrint(call);
   if (onCall) onCall(call);
@@ -75,6 +77,7 @@ void LocalServices::SetSoundInt(int setting, int value) {
 
 bool LocalServices::GameCenterAuthenticate() {
   isSignedIn_ = true;
+  const std::scoped_lock lock(mutex_);
   outcomes_.push_back({"gameCenterAuthentication", "gameCenterAuthenticationSuccess"});
   return true;
 }
@@ -90,28 +93,49 @@ void LocalServices::GameCenterReportAchievement(const std::string& id, std::int6
 }
 
 std::int64_t LocalServices::bestOf(const std::string& id) const {
+  const std::scoped_lock lock(mutex_);
   const auto found = records_.find(id);
   return found == records_.end() ? 0 : found->second;
 }
 
 void LocalServices::keepBest(const std::string& id, std::int64_t value, const std::string& eventName) {
-  bool kept = true;
-  if (value > bestOf(id)) {
-    // Another game may share the folder: what it has written since is kept too.
-    const FolderLock lock(file_.parent_path());
-    if (const auto text = readSmallFile(file_))
-      for (const auto& [name, best] : parseRecords(*text)) records_[name] = std::max(records_[name], best);
-    records_[id] = std::max(records_[id], value);
-    std::string text;
-    for (const auto& [name, best] : records_) text += fmt::format("{} {}\n", name, best);
-    kept = replaceFile(file_, text, Durability::cache);
+  const std::scoped_lock lock(mutex_);
+  if (value <= records_[id]) {
+    outcomes_.push_back({eventName, eventName + "Success"});
+    return;
   }
-  outcomes_.push_back(
-      {eventName, eventName + (kept ? "Success" : "Error"), kept ? "" : "cannot write the records"});
+  records_[id] = value;
+  // A write that is still waiting will take this one along.
+  if (awaitingWrite_.empty()) writer_.post([this] { writeRecords(); });
+  awaitingWrite_.push_back(eventName);
+}
+
+void LocalServices::writeRecords() {
+  // Another game may share the folder: what it has written since is kept too.
+  const FolderLock folder(file_.parent_path(), writer_.lockDeadline());
+  const auto written = readSmallFile(file_);
+  std::unique_lock lock(mutex_);
+  const auto events = std::exchange(awaitingWrite_, {});
+  if (written)
+    for (const auto& [name, best] : parseRecords(*written)) records_[name] = std::max(records_[name], best);
+  std::string text;
+  for (const auto& [name, best] : records_) text += fmt::format("{} {}\n", name, best);
+  lock.unlock();
+
+  const bool kept = replaceFile(file_, text, Durability::precious);
+  lock.lock();
+  for (const std::string& event : events)
+    outcomes_.push_back(
+        {event, event + (kept ? "Success" : "Error"), kept ? "" : "cannot write the records"});
 }
 
 void LocalServices::deliverEvents() {
-  for (const ServiceEvent& event : std::exchange(outcomes_, {}))
+  std::vector<ServiceEvent> outcomes;
+  {
+    const std::scoped_lock lock(mutex_);
+    outcomes = std::exchange(outcomes_, {});
+  }
+  for (const ServiceEvent& event : outcomes)
     if (listener_) listener_(event);
 }
 

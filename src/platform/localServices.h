@@ -1,17 +1,28 @@
 // Stands in for a device's online services, without ever touching the network. Signing in always works, best
 // scores and achievements are kept in a file beside the save file, no advert is ever at hand, and analytics
-// go to the log.
+// go to the log. The file is written on a thread of its own, as a device's services would answer in their
+// own time, so that no frame waits for the disk.
 #pragma once
 
 #include "engine/onlineServices.h"
 #include "engine/repeatingTimer.h"
 #include "engine/stage.h"
+#include "engine/storageThread.h"
+
+#include <mutex>
 
 namespace dravel {
 
 class LocalServices final : public VantorExtensions, public AnalyticsService {
 public:
   LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage);
+  // Writes what is still to be written, but waits for a folder held elsewhere no longer than a lock would.
+  ~LocalServices() override;
+  LocalServices(const LocalServices&) = delete;
+  LocalServices& operator=(const LocalServices&) = delete;
+
+  // Returns once every best reported so far is written, or has failed to be.
+  void finishWrites() { writer_.finish(); }
 
   // Hears each outward call, as a line such as "score chapter01 4200".
   std::function<void(const std::string&)> onCall;
@@ -48,18 +59,24 @@ private:
   void note(const std::string& call) const;
   void keepBest(const std::string& id, std::int64_t value, const std::string& eventName);
   std::int64_t bestOf(const std::string& id) const;
+  // On the writer's thread.
+  void writeRecords();
   void deliverEvents();
   void showPage(const ServicePage& page) const;
 
   const Log& log_;
   std::filesystem::path file_;
-  std::map<std::string, std::int64_t> records_;
   std::function<void(const ServiceEvent&)> listener_;
-  std::vector<ServiceEvent> outcomes_;
   RepeatingTimer postman_;
   ServicePageArtist* artist_ = nullptr;
   bool isSignedIn_ = false;
   bool hasAds_ = false;
+
+  mutable std::mutex mutex_; // over what the writer shares
+  std::map<std::string, std::int64_t> records_;
+  std::vector<ServiceEvent> outcomes_;
+  std::vector<std::string> awaitingWrite_; // the events of the reports that the next write keeps
+  StorageThread writer_;                   // last, so that it goes first
 };
 
 } // namespace dravel

@@ -27,15 +27,22 @@ Profile::Count chapterSum(const Profile::PerLevel& values, int chapter) {
   return std::accumulate(first, first + constants::numberLevels, Profile::Count{0});
 }
 
-void reportAchievements(Outward& outward, const Profile& before, const Profile& after, int chapter,
-                        const LevelInfo& info) {
-  // The last chapter opens no other, so it counts as done when its last level first has a star.
-  const bool finishedGame = before.levelStars.back() == 0 && after.levelStars.back() > 0;
-  if (after.numberChaptersUnlocked > before.numberChaptersUnlocked || finishedGame)
-    outward.reportAchievement(fmt::format("chap{}", chapter), achieved);
+// Every achievement that the progress proves is reported again at every level's end, as well as the one that
+// this level has just earned: a game stopped between its save and its records would otherwise lose for good
+// what the save shows was won. The records keep the best, so a second report changes nothing.
+void reportAchievements(Outward& outward, const Profile& profile, const LevelInfo& info) {
+  for (int chapter = 1; chapter <= constants::numberChapters; ++chapter) {
+    // The last chapter opens no other, so it counts as done once its last level has a star.
+    const bool isDone = chapter < constants::numberChapters ? profile.numberChaptersUnlocked > chapter
+                                                            : profile.levelStars.back() > 0;
+    if (isDone) outward.reportAchievement(fmt::format("chap{}", chapter), achieved);
+  }
   if (info.numberCollected == info.totalCollectables) outward.reportAchievement("pickup", achieved);
-  if (chapterSum(after.levelStars, chapter) == Profile::Count{3} * constants::numberLevels)
-    outward.reportAchievement(fmt::format("chap{}all", chapter), achieved);
+  for (int chapter = 1; chapter <= constants::numberChapters; ++chapter)
+    if (chapterSum(profile.levelStars, chapter) == Profile::Count{3} * constants::numberLevels)
+      outward.reportAchievement(fmt::format("chap{}all", chapter), achieved);
+  for (const auto& [id, total, goal] : tallies)
+    if (profile.*total >= goal) outward.reportAchievement(id, goal);
 }
 
 } // namespace
@@ -68,13 +75,12 @@ void recordLevelResult(Services& services, const LevelChoice& level, const Level
                            {{"numberStars", std::to_string(result.stars)}});
 
   Profile& profile = services.profile;
-  const Profile before = profile;
   profile.levelCompleted(level, result.stars, result.score);
   services.saveGame();
 
   const int chapter = level.currentChapter;
   outward.reportScore(fmt::format("chapter{:02}", chapter), chapterSum(profile.levelScores, chapter));
-  reportAchievements(outward, before, profile, chapter, result.currentLevelInfo);
+  reportAchievements(outward, profile, result.currentLevelInfo);
 }
 
 void RealtimeAchievements::report() {

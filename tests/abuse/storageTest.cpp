@@ -140,6 +140,7 @@ TEST(Storage, ANearlyFullDiskTakesEverySaveBeforeAnyRoomPicture) {
     const auto playOn = [&](const fs::path& storage) {
       TestGame game({.level = LevelChoice{1, 1}, .storage = storage, .renderer = renderer.get()});
       play(game, {1, 1});
+      game.finishWrites();
       return game.warnings.str();
     };
     // First on a roomy disk, to learn what the room's picture takes; then on one of just that size.
@@ -174,6 +175,38 @@ TEST(Storage, ASaveOnAFullDiskMakesRoomByDroppingTheRoomPictures) {
     EXPECT_EQ(game.warnings.str(), "");
     EXPECT_EQ(fs::file_size(filler), taken);
     EXPECT_EQ(picturesIn(storage.path()), 0);
+  });
+}
+
+// Whatever keeps the save from being written, the level ends as it always does, the player is told on the
+// screen that they look at, and the log names the file.
+TEST(Storage, ASaveThatCannotBeWrittenIsToldOfAndThePictureCacheStays) {
+  withDisksOfItsOwn([] {
+    const TemporaryFolder place;
+    const fs::path inTheWay = place.path() / "inTheWay", readOnly = place.path() / "readOnly",
+                   full = place.path() / "full";
+    fs::create_directories(inTheWay / "savegame16.txt");
+    mountDisk(readOnly, 1024, true);
+    mountDisk(full, 256);
+    std::ofstream(full / "somebody else's") << std::string(1 << 20, 'x') << std::flush;
+    fs::path tooLong = place.path();
+    while (tooLong.native().size() < 4200) tooLong /= std::string(200, 'x');
+
+    for (const fs::path& storage : {inTheWay, readOnly, full, tooLong}) {
+      const std::string name = storage.filename().string().substr(0, 10);
+      TestGame game({.level = LevelChoice{1, 1}, .storage = storage});
+      play(game, {1, 1});
+      game.finishWrites();
+      EXPECT_TRUE(game.services().saveNotice.isShowing()) << name;
+      EXPECT_EQ(game["screen"], 9) << name;
+      EXPECT_THAT(game.warnings.str(), testing::HasSubstr("Could not open file for writing: " +
+                                                          (storage / "savegame16.txt").string()))
+          << name;
+      game.run("wait 200");
+      EXPECT_FALSE(game.services().saveNotice.isShowing()) << name;
+    }
+    // A failure that is not for want of room leaves the pictures of the rooms alone.
+    EXPECT_EQ(picturesIn(inTheWay), 1);
   });
 }
 

@@ -244,6 +244,8 @@ TEST(Outward, RecordsKeepAMarkedFirstLineAnOverflowAndWhatASecondGameWrote) {
   first.services().outward.reportScore("chapter02", 500);
   second.services().outward.reportScore("chapter03", 900);
   second.services().outward.reportScore("chapter01", 600);
+  first.finishWrites();
+  second.finishWrites();
   EXPECT_EQ(readFile(file), "chapter01 700\nchapter02 500\nchapter03 900\nkick " +
                                 std::to_string(std::numeric_limits<std::int64_t>::max()) + "\n");
   EXPECT_FALSE(std::filesystem::exists(draft));
@@ -264,8 +266,10 @@ TEST(Outward, ProgressFilesFarTooLongAreNamedAndOnlyTheirStartIsRead) {
   for (const auto& file : {save, records})
     EXPECT_THAT(game.warnings.str(), HasSubstr(file.string() + ": too long")) << file;
   game.services().outward.reportScore("chapter01", 800);
+  game.finishWrites();
   EXPECT_EQ(std::filesystem::file_size(records), std::uintmax_t{1} << 34) << "800 is not the best";
   game.services().outward.reportScore("chapter01", 1000);
+  game.finishWrites();
   EXPECT_EQ(readFile(records), "chapter01 1000\n");
 }
 
@@ -276,6 +280,7 @@ TEST(BadData, IsNamedAndTheGameGoesOn) {
                                                {"graphics/@2x/Tilesheet_00.png", "torn"}},
                                      .storage = "/dev/null/nowhere"});
   game.run("until screen 9");
+  game.finishWrites();
   for (const std::string file : {"Doors.xml", "fonts/glyphar_56px.fnt", "Tilesheet_00.png"}) {
     EXPECT_THAT(game.resources().missing(), Contains("graphics/@2x/" + file));
     EXPECT_THAT(game.warnings.str(), HasSubstr(file));

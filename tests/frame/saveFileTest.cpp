@@ -1,3 +1,4 @@
+#include "support/menuGame.h"
 #include "support/solutions.h"
 #include "support/testStage.h"
 
@@ -6,8 +7,11 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace dravel {
 namespace {
@@ -16,23 +20,6 @@ Profile veteran() {
   Profile profile{.musicOn = 0, .numberTarrins = 1, .linesDrawnTotal = 4321};
   for (int level = 1; level <= 5; ++level) profile.levelCompleted({1, level}, 2, 1000 * level);
   return profile;
-}
-
-TEST(SaveGame, IsFortyNumbersAndReadsBack) {
-  std::string fresh = "1/n1/n3/n0/n0/n0/n0/n0/n1/n1/n";
-  for (int zero = 0; zero < 30; ++zero) fresh += "0/n";
-  EXPECT_EQ(formatSaveGame({}), fresh);
-  EXPECT_EQ(formatSaveGame({.levelStars = {0, 3}, .levelScores = {0, 99}}), fresh)
-      << "locked levels are written as 0";
-  EXPECT_EQ(parseSaveGame("/n" + formatSaveGame(veteran()) + "7/n7/n"), veteran());
-}
-
-TEST(SaveGame, ABadValueTakesItsDefaultAndTheOthersKeepTheirPlaces) {
-  for (const std::string bad : {"", "x", "-1", "1.5", "nan", "99999999999999999999"}) {
-    const Profile expected{.soundOn = 0, .musicOn = 0, .numberMutationsTotal = 7};
-    EXPECT_EQ(parseSaveGame("0/n0/n" + bad + "/n7"), expected) << bad;
-  }
-  EXPECT_EQ(parseSaveGame("2/n1/n3/n0/n0/n0/n0/n0/n4/n16/n4/n"), Profile{});
 }
 
 // Levels 1 to `last` finished in turn.
@@ -45,7 +32,7 @@ Profile finishedUpTo(int last) {
 
 // As the save file holds the profile, but for one field.
 std::string withField(const std::string& saved, std::size_t field, const std::string& value) {
-  auto pieces = stringSplit(saved, "/n");
+  auto pieces = splitFields(saved, "/n");
   pieces.at(field - 1) = value;
   std::string text;
   for (const auto piece : pieces) text.append(piece).append("/n");
@@ -54,6 +41,36 @@ std::string withField(const std::string& saved, std::size_t field, const std::st
 
 std::string withField(const Profile& profile, std::size_t field, const std::string& value) {
   return withField(formatSaveGame(profile), field, value);
+}
+
+TEST(SaveGame, IsFortyNumbersAndReadsBack) {
+  std::string fresh = "1/n1/n3/n0/n0/n0/n0/n0/n1/n1/n";
+  for (int zero = 0; zero < 30; ++zero) fresh += "0/n";
+  EXPECT_EQ(formatSaveGame({}), fresh);
+  EXPECT_EQ(formatSaveGame({.levelStars = {0, 3}, .levelScores = {0, 99}}), fresh)
+      << "locked levels are written as 0";
+  EXPECT_EQ(parseSaveGame(formatSaveGame(veteran()) + "7/n7/n"), veteran());
+  EXPECT_EQ(readSaveGame(formatSaveGame(veteran(), 12345)).erasure, 12345);
+  EXPECT_EQ(readSaveGame(formatSaveGame(veteran())).erasure, 0);
+}
+
+TEST(SaveGame, ATotalStopsAtTheLargestThatItCanBeReadBackAs) {
+  const Profile::Count most = std::numeric_limits<std::int32_t>::max();
+  Profile profile{.linesDrawnTotal = most - 1};
+  profile.linesDrawnTotal += 8; // two wins of four lines
+  EXPECT_EQ(parseSaveGame(formatSaveGame(profile)).linesDrawnTotal, most);
+}
+
+TEST(SaveGame, ABadValueTakesItsDefaultAndTheOthersKeepTheirPlaces) {
+  for (const std::string bad : {"", "x", "-1", "1.5", "nan", "99999999999999999999"}) {
+    const Profile expected{.soundOn = 0, .musicOn = 0, .numberMutationsTotal = 7};
+    EXPECT_EQ(parseSaveGame("0/n0/n" + bad + "/n7"), expected) << bad;
+  }
+  EXPECT_EQ(parseSaveGame("2/n1/n3/n0/n0/n0/n0/n0/n4/n16/n4/n"), Profile{});
+  // The first field too: the others stay where they are, and nothing moves a level down.
+  Profile quiet = veteran();
+  quiet.soundOn = 0;
+  EXPECT_EQ(parseSaveGame(withField(quiet, 1, "")), veteran());
 }
 
 TEST(SaveGame, ADamagedUnlockLosesNoFinishedLevel) {
@@ -80,7 +97,8 @@ TEST(SaveGame, ADamagedUnlockLosesNoFinishedLevel) {
     EXPECT_EQ(loaded.numberLevelsUnlocked, saved.numberLevelsUnlocked) << damage;
     EXPECT_EQ(loaded.numberChaptersUnlocked, (loaded.numberLevelsUnlocked - 1) / 5 + 1) << damage;
   }
-  // A lost separator or an empty first field moves every value after it; what the levels still show stays.
+  // A lost separator, or two fields too many in front, moves every value after it; what the levels still
+  // show stays.
   for (const std::string& shifted : {unsplit, "/n/n" + formatSaveGame(all)}) {
     const Profile loaded = parseSaveGame(shifted);
     EXPECT_EQ(loaded.numberLevelsUnlocked, 15) << shifted;
@@ -126,12 +144,13 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
   const rlimit cramped{50, roomy.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &cramped);
-  file.saveGame({});
+  const auto written = file.saveGame({});
   setrlimit(RLIMIT_FSIZE, &roomy);
   std::signal(SIGXFSZ, handler);
 
-  EXPECT_EQ(warnings.str(), "Could not open file for writing\n");
-  EXPECT_EQ(file.loadGame(), veteran());
+  EXPECT_FALSE(written.saved);
+  EXPECT_EQ(written.error, std::errc::file_too_large);
+  EXPECT_EQ(file.loadGame().profile, veteran());
 }
 
 TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoProgressAndLeaveAWholeFile) {
@@ -142,10 +161,8 @@ TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoProgressAndLeaveAWholeFile) 
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      for (int save = 0; save < 300; ++save) {
-        file.saveGame(profile);
-        if (!warnings.str().empty()) _exit(1);
-      }
+      for (int save = 0; save < 300; ++save)
+        if (!file.saveGame(profile).saved) _exit(1);
       _exit(0);
     }
     savers.push_back(saver);
@@ -160,7 +177,7 @@ TEST_F(SaveFileTest, TwoGamesSavingToOneFolderLoseNoProgressAndLeaveAWholeFile) 
       --saving;
     }
   }
-  EXPECT_EQ(file.loadGame().levelScores, veteran().levelScores);
+  EXPECT_EQ(file.loadGame().profile.levelScores, veteran().levelScores);
 }
 
 TEST(SaveFile, TwoGamesOnOneStorageKeepEachOthersProgressTillItIsDeleted) {
@@ -183,6 +200,99 @@ TEST(SaveFile, TwoGamesOnOneStorageKeepEachOthersProgressTillItIsDeleted) {
   EXPECT_EQ(second.saved(), Profile{});
 }
 
+// Another process that takes the storage folder and holds it, as a game halted in the middle of its save
+// would, until it is killed or a minute has passed.
+pid_t holdFolder(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  int held[2];
+  EXPECT_EQ(pipe(held), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0 || flock(descriptor, LOCK_EX) != 0) _exit(1);
+    (void)!write(held[1], "h", 1);
+    sleep(60);
+    _exit(0);
+  }
+  char answer = 0;
+  EXPECT_EQ(read(held[0], &answer, 1), 1) << "the folder could not be held";
+  close(held[0]);
+  close(held[1]);
+  return holder;
+}
+
+bool isRunning(pid_t process) { return waitpid(process, nullptr, WNOHANG) == 0; }
+
+TEST(SaveFile, AFolderHeldElsewhereNeitherStopsTheGameNorKeepsItsProgressOut) {
+  const TemporaryFolder storage;
+  const pid_t holder = holdFolder(storage.path());
+  {
+    TestGame game({.level = LevelChoice{1, 1}, .storage = storage.path()});
+    // Every gate saves, and the level's end saves and writes the best score.
+    for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
+    EXPECT_TRUE(isRunning(holder)) << "the game stood still until the folder was let go";
+    EXPECT_EQ(game.saved().levelStars[0], 3);
+    game.finishWrites();
+    EXPECT_THAT(readFile(storage.path() / "records.txt").value_or(""), testing::HasSubstr("chapter01 "));
+    game.services().profile.numberTarrins = 1;
+    game.services().saveGame();
+  } // and it quits without waiting for the folder any longer than it did for each save
+  EXPECT_TRUE(isRunning(holder)) << "the game waited until the folder was let go";
+  EXPECT_EQ(parseSaveGame(readFile(storage.path() / "savegame16.txt").value_or("")).numberTarrins, 1);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+}
+
+TEST(SaveFile, ADeletionInAnotherGameStaysDeletedAndOnlyWhatIsWonAfterItIsKept) {
+  const TemporaryFolder storage;
+  int started[2];
+  ASSERT_EQ(pipe(started), 0);
+  // The other game, in a process of its own, which deletes the progress from its settings once the first
+  // game has read it.
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    char go = 0;
+    if (read(started[0], &go, 1) != 1) _exit(1);
+    using namespace places;
+    MenuGame game({.storage = storage.path()});
+    game.openSubmenu();
+    game.press(openSettings);
+    for (const Place place : {deleteProgress, yes}) game.press(place);
+    _exit(game.saved() == Profile{} ? 0 : 1);
+  }
+  TestGame game({.level = LevelChoice{1, 1}, .profile = finishedUpTo(5), .storage = storage.path()});
+  EXPECT_EQ(write(started[1], "g", 1), 1);
+  int status = 0;
+  waitpid(other, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game did not delete the progress";
+
+  for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
+  const Profile saved = game.saved();
+  EXPECT_EQ(saved.levelStars, (Profile::PerLevel{3})) << "only the level won since";
+  EXPECT_EQ(saved.numberLevelsUnlocked, 2);
+  EXPECT_EQ(game.services().profile, saved) << "the screens show what the file holds";
+  EXPECT_EQ(TestGame({.storage = storage.path()}).services().profile, saved) << "and so does the next start";
+}
+
+TEST(SaveFile, ALinkedSaveOrRecordIsWrittenWhereTheLinkLeads) {
+  const TemporaryFolder storage, elsewhere;
+  for (const char* name : {"savegame16.txt", "records.txt"}) {
+    replaceFile(elsewhere.path() / name, "", Durability::cache);
+    std::filesystem::create_symlink(elsewhere.path() / name, storage.path() / name);
+  }
+  {
+    TestGame game({.storage = storage.path()});
+    game.services().profile = veteran();
+    game.services().saveGame();
+    game.services().outward.reportScore("chapter01", 700);
+  }
+  for (const char* name : {"savegame16.txt", "records.txt"})
+    EXPECT_TRUE(std::filesystem::is_symlink(storage.path() / name)) << name;
+  EXPECT_EQ(parseSaveGame(readFile(elsewhere.path() / "savegame16.txt").value_or("")), veteran());
+  EXPECT_EQ(readFile(elsewhere.path() / "records.txt"), "chapter01 700\n");
+}
+
 TEST_F(SaveFileTest, ASaveSweepsAwayOnlyTheDraftsThatAKilledGameLeft) {
   const auto draft = [&](const std::string& name, std::chrono::minutes age) {
     const auto path = folder.path() / name;
@@ -197,7 +307,7 @@ TEST_F(SaveFileTest, ASaveSweepsAwayOnlyTheDraftsThatAKilledGameLeft) {
   file.saveGame(veteran());
   EXPECT_FALSE(std::filesystem::exists(abandoned));
   for (const auto& kept : {writing, notOurs, otherFile}) EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
-  EXPECT_EQ(file.loadGame(), veteran());
+  EXPECT_EQ(file.loadGame().profile, veteran());
 }
 
 TEST(SaveFile, AStorageThatCannotBeAFolderIsToldOfAtStartUp) {

@@ -104,7 +104,7 @@ TEST(LevelEnd, StarsAndScore) {
   EXPECT_EQ(calculateLevelResult({9, 2, 0, 0, 0, 999}, 600).score, 0);
 }
 
-TEST(LevelEnd, ChapterAchievementsComeOnceAndTalliesStopAtTheirGoal) {
+TEST(LevelEnd, AchievementsComeAtEveryEndThatTheProgressProvesThemAndTalliesStopAtTheirGoal) {
   for (const int chapter : {1, 3}) {
     Profile profile{
         .linesDrawnTotal = 199, .numberChaptersUnlocked = chapter, .numberLevelsUnlocked = chapter * 5};
@@ -116,10 +116,16 @@ TEST(LevelEnd, ChapterAchievementsComeOnceAndTalliesStopAtTheirGoal) {
     EXPECT_THAT(first, IsSupersetOf<std::string>({finished, fmt::format("achievement chap{}all 100", chapter),
                                                   "achievement pickup 100", "achievement meters 200"}));
     EXPECT_THAT(first, Not(Contains("achievement meters 201")));
+    // A game killed after its save but before its records: what the save proves comes again.
     game.app().startLevel(chapter, 5);
     game.run("until screen 6; until screen 9");
-    EXPECT_THAT(reportsOf(game), Not(Contains(finished)));
+    EXPECT_THAT(reportsOf(game), IsSupersetOf<std::string>({finished, "achievement meters 200"}));
   }
+  // Chapter 2 is open, so chapter 1 was finished, whichever level ends.
+  Profile opened{.numberChaptersUnlocked = 2, .numberLevelsUnlocked = 6, .levelStars = {1, 1, 1, 1, 1}};
+  TestGame game = TestGame::inRooms({stroll}, {.level = LevelChoice{1, 1}, .profile = opened});
+  game.run("stroke 0 90 72 90; until screen 9");
+  EXPECT_THAT(reportsOf(game), Contains("achievement chap1 100"));
 }
 
 TEST(Lives, RunOutOnlyInTheEditionThatHasThem) {

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Plays the real window with the mouse, on a virtual display. Usage: xvfb-run realWindow.sh BUILD_FOLDER [LIMIT]
+# Plays the real window with the mouse, on a virtual display. Usage: xvfb-run realWindow.sh BUILD_FOLDER [LIMIT [held]]
 # It follows the game by its debug log, and presses again until something happens, so a slow machine only takes longer.
 # With a file-size limit, in the blocks of `ulimit -f`, small enough that no room picture fits, the game plays on as
-# it does on a full disk.
+# it does on a full disk. With "held", another process holds the storage folder all along, as a game stopped in the
+# middle of its save would: the game plays on all the same, writes past it and quits in good time.
 set -euo pipefail
 build=$1
 limit=${2:-unlimited}
+held=${3:-}
 scratch=$(mktemp -d)
 log=$scratch/log
+holder=
+if [[ $held == held ]]; then
+  # One process, which holds the lock through its own descriptor, so that killing it lets go.
+  (exec 9<"$scratch" && flock 9 && exec sleep 600) >/dev/null 2>&1 &
+  holder=$!
+  until ! flock -n "$scratch" true; do sleep 0.05; done
+fi
 (ulimit -f "$limit" && SDL_AUDIODRIVER=dummy exec "$build/dravel" --verbose --language en --storage "$scratch") 2>"$log" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill $game $holder 2>/dev/null || true; rm -rf "$scratch"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Dravel$')
 
 moveTo() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.1; }
@@ -48,6 +57,10 @@ keepTrying "achievement meters" drag 1 200 400 460 520
 kill -TERM $game
 wait $game
 grep -q "analytics off" "$log"
+if [[ -n $holder ]] && ! grep -q "^meters " "$scratch/records.txt"; then
+  echo "FAILED: nothing was written past the folder that another process held" >&2
+  exit 1
+fi
 if [[ $limit != unlimited && -n $(find "$scratch/rooms" -name '*.png') ]]; then
   echo "FAILED: a room picture was written under a limit of $limit blocks" >&2
   exit 1

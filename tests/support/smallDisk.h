@@ -57,11 +57,12 @@ inline void withDisksOfItsOwn(const std::function<void()>& body) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game on the small disk failed";
 }
 
-// Within `withDisksOfItsOwn`: a fresh, empty disk of that many kilobytes at `folder`.
-inline void mountDisk(const std::filesystem::path& folder, std::uintmax_t kilobytes) {
+// Within `withDisksOfItsOwn`: a fresh, empty disk of that many kilobytes at `folder`, read-only if asked.
+inline void mountDisk(const std::filesystem::path& folder, std::uintmax_t kilobytes, bool readOnly = false) {
   std::filesystem::create_directories(folder);
   const std::string size = "size=" + std::to_string(kilobytes) + "k";
-  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0) _exit(smallDisk::cannotMount);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, size.c_str()) != 0)
+    _exit(smallDisk::cannotMount);
 }
 
 } // namespace dravel

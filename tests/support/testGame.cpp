@@ -143,6 +143,9 @@ double TestGame::operator[](std::string_view name) {
   return *number;
 }
 
-Profile TestGame::saved() const { return parseSaveGame(readFile(storage / "savegame16.txt").value_or("")); }
+Profile TestGame::saved() {
+  finishWrites();
+  return parseSaveGame(readFile(storage / "savegame16.txt").value_or(""));
+}
 
 } // namespace dravel

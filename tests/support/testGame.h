@@ -76,8 +76,8 @@ public:
   double operator[](std::string_view name);
   Services& services() { return *app().services(); }
   const Character& hero() { return app().level()->hero(); }
-  // What the save file holds now.
-  Profile saved() const;
+  // What the save file holds once the saves asked for so far are written.
+  Profile saved();
 };
 
 } // namespace dravel

@@ -123,6 +123,14 @@ void Replay::runCommand(std::string_view command, Words arguments) {
   }
 }
 
+void Replay::finishWrites() {
+  if (Services* services = app_.services()) {
+    services->saving.finish();
+    services->takeInSaves();
+  }
+  online_.finishWrites();
+}
+
 void Replay::wait(long frames) {
   for (; frames > 0; --frames) app_.frame();
 }
@@ -173,6 +181,8 @@ void Replay::until(Words arguments) {
 }
 
 void Replay::shot(const std::filesystem::path& file) {
+  // The disk keeps its own time, and frames here take none: a picture shows what it has done by now.
+  finishWrites();
   const auto image = stage_.renderToImage(stage_.root());
   const std::string png = image ? stage_.renderer().encodePng(*image) : "";
   if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))

@@ -49,6 +49,9 @@ public:
   // Nothing for a level's field while no level is on show.
   std::optional<FieldValue> field(std::string_view name);
   std::string state();
+  // Returns once what the game has asked to be written to its storage is written, or has failed to be, and
+  // the game has heard how it went, as it would in its next frame.
+  void finishWrites();
   // The outward calls since they were last taken.
   std::vector<std::string> takeEvents() { return std::exchange(events_, {}); }
   // Is also told of each outward call as it is made, while the frame it is made in is on.
