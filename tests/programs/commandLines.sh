@@ -44,9 +44,26 @@ printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark
 # A screenshot that a file-size limit cuts short is refused as one on a full disk would be, and nothing is killed.
 (ulimit -f 1 && refuses "-:1: cannot write $scratch/cut.png" "$build/dravel-replay" --level 1-1 - <<<"shot $scratch/cut.png")
 
-# A piece of line that runs far off a large display, drawn with no graphics card.
-SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display 2048x1536 --level 1-1 - \
-  <<<$'wait 60\ndown 0 90\nmove 9999 0\nwait 1\nshot '"$scratch/far.png" || fail "a line far off the display"
+# Strokes that run far off the display, drawn with no graphics card, and the screen at the end of the level,
+# whose banners fill the display turned round.
+solution=$(dirname "$0")/../../levels/solutions/1-1.replay
+for display in 480x320 1136x640 2048x1536; do
+  SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display $display --level 1-1 - <<EOF || fail "far strokes at $display"
+wait 60
+down 0 90
+move 9999 0
+wait 1
+shot $scratch/far.png
+up 9999 -9999
+stroke -40 -20 -9999 9999
+shot $scratch/far.png
+stroke -97.8 -28.3 6806.3 5518.6
+wait 40
+shot $scratch/far.png
+EOF
+  SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display $display --level 1-1 - < <(cat "$solution" - <<<'wait 40
+shot '"$scratch/complete.png") || fail "the end of the level at $display"
+done
 
 # An icon larger than a window system takes is made smaller, and the game plays on.
 mkdir -p "$scratch/icon"
