@@ -13,13 +13,23 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 refuses() {
   local pattern=$1 said
   shift
-  if said=$(timeout 20 "$@" 2>&1 >/dev/null); then fail "$* succeeded"; fi
+  if said=$(timeout 20 "$@" 2>&1 >/dev/null); then fail "$* succeeded"; else status=$?; fi
   [[ $said == *$pattern* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
 refuses --display "$build/dravel" --display 12
 refuses --bogus "$build/dravel" --bogus
 refuses "cannot open a display" "$build/dravel"
+# A choice asked for by name that is not on offer is named with those that are, as any wrong option is, even
+# a language that the game would show in English were it the user's own.
+for program in "$build/dravel" "$build/dravel-replay -"; do
+  for wrong in "--platform nokia:{iphone,android,linux}" "--language de:{en,fr,es,it,tr,ru,ar,tk,hr,sr}" \
+    "--language xx:{en,fr,es,it,tr,ru,ar,tk,hr,sr}"; do
+    option=${wrong%%:*}
+    refuses "${option% *}: ${option#* } not in ${wrong#*:}" $program --verbose $option
+    [[ $status == 2 ]] || fail "$program $option ended with $status"
+  done
+done
 cp "$build/dravel" "$scratch"
 refuses "no data folder" "$scratch/dravel"
 refuses --level "$build/dravel-replay" --level 4-1 -
@@ -72,9 +82,11 @@ said=$(SDL_AUDIODRIVER=none xvfb-run --auto-servernum --server-args="-screen 0 1
   timeout --preserve-status 5 "$build/dravel" --data "$scratch/icon" --storage "$scratch/icon" 2>&1) || fail "$said"
 [[ -z $said ]] || fail "with a large icon the game said: $said"
 
-# Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop.
+# Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop. Nor
+# does it say a word of a locale that it has no texts for.
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) || fail "$said"
+said=$(cd / && LANG=de_DE.UTF-8 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) ||
+  fail "$said"
 [[ -z $said ]] || fail "the installed game said: $said"
 
 # Beside it lie the notices of every library it links, but for the compiler's own, and of what its data is made with.
