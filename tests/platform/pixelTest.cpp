@@ -232,8 +232,8 @@ protected:
 
   // The colours at those shares of the display's width and height, from its top-left corner, as letters;
   // "." is black.
-  std::string colorsAt(const std::vector<Point>& shares) {
-    const std::string png = renderer->encodePng(*bench.stage.renderToImage(bench.stage.root()));
+  std::string colorsAt(const std::vector<Point>& shares, const Image& image) {
+    const std::string png = renderer->encodePng(image);
     const SdlSurface shot(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
     std::string letters;
     for (const auto [x, y] : shares) {
@@ -242,6 +242,9 @@ protected:
       letters += ".RGYBMCW"[(pixel[0] > 200 ? 1 : 0) + (pixel[1] > 200 ? 2 : 0) + (pixel[2] > 200 ? 4 : 0)];
     }
     return letters;
+  }
+  std::string colorsAt(const std::vector<Point>& shares) {
+    return colorsAt(shares, *bench.stage.renderToImage(bench.stage.root()));
   }
 
   std::unique_ptr<SdlRenderer> renderer = SdlRenderer::headless();
@@ -289,6 +292,23 @@ TEST_P(FarCorners, ABarThatReachesFarOffShowsWhatLiesOnTheDisplay) {
     bar->position = far;
     EXPECT_EQ(colorsAt(onAndOff), "....") << far.x;
   }
+}
+
+// Cut to the display one side after another, this one once had a corner more than a triangle cut four times
+// can have.
+TEST_P(FarCorners, ATriangleCutToTheDisplayIsCutTrue) {
+  const auto [width, height] = GetParam();
+  const std::array<Point, 4> corners{Point{824.169495, -1121.63025},
+                                     {2296.13794, 1913.53259},
+                                     {-3.13876972e+10, -3.94095002e+10},
+                                     {824.169495, -1121.63025}};
+  Quad quad{.color = green};
+  std::ranges::transform(corners, quad.corners.begin(), [&](Point corner) {
+    return Point{corner.x * width / 2048, corner.y * height / 1536};
+  });
+  const auto image = renderer->renderToImage(GetParam(), [&] { renderer->draw(nullptr, quad); });
+  // Across the middle row, it covers from 0.68 to 0.85 of the width.
+  EXPECT_EQ(colorsAt({{0.72, 0.5}, {0.82, 0.5}, {0.6, 0.5}, {0.9, 0.5}}, *image), "GG..");
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, FarCorners,
