@@ -166,8 +166,13 @@ Polygon cut(const Polygon& polygon, double Point::*axis, double edge, double sid
   return kept;
 }
 
-// Past this, in pixels, even double cannot say which pixels a line crosses.
+// Beyond this many pixels, double no longer cuts to a small share of a pixel.
 constexpr double farthest = 1e14;
+
+bool isWithin(const Corner& corner, const Box& box) {
+  const auto [x, y] = corner.position;
+  return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
+}
 
 // SDL's software renderer works out a triangle's texels in fixed point, which overflows when a corner lies
 // some thousands of pixels off the target: it then draws the wrong texels, or reads past the picture and
@@ -183,13 +188,10 @@ Polygon onTarget(const std::array<Corner, 3>& triangle, const Box& target) {
   Polygon polygon;
   std::ranges::copy(triangle, polygon.corners.begin());
   polygon.count = 3;
+  if (std::ranges::all_of(triangle, [&](const Corner& corner) { return isWithin(corner, target); }))
+    return polygon;
   const double right = target.x + target.width;
   const double bottom = target.y + target.height;
-  const auto isOn = [&](const Corner& corner) {
-    const auto [x, y] = corner.position;
-    return x >= target.x && x <= right && y >= target.y && y <= bottom;
-  };
-  if (std::ranges::all_of(triangle, isOn)) return polygon;
   polygon = cut(polygon, &Point::x, target.x, 1);
   polygon = cut(polygon, &Point::x, right, -1);
   polygon = cut(polygon, &Point::y, target.y, 1);
@@ -233,6 +235,7 @@ Box targetOf(SDL_Renderer* renderer) {
   return {-1, -1, static_cast<double>(view.w) + 2, static_cast<double>(view.h) + 2};
 }
 
+// Hands SDL a triangle that lies on the target, in as many pieces as its fixed point needs.
 struct Triangle {
   SDL_Renderer* renderer;
   SDL_Texture* texture;
@@ -393,11 +396,8 @@ void SdlRenderer::draw(const Image* image, const Quad& given) {
   // picture lies on its side in them. One at a time, they are drawn as they are, and only what falls on the
   // target.
   const Box target = targetOf(renderer_.get());
-  const auto isOn = [&](const Corner& corner) {
-    const auto [x, y] = corner.position;
-    return x >= target.x && x <= target.x + target.width && y >= target.y && y <= target.y + target.height;
-  };
-  if (!isPlainCopy(quad) || !std::ranges::all_of(corners, isOn)) {
+  if (!isPlainCopy(quad) ||
+      !std::ranges::all_of(corners, [&](const Corner& corner) { return isWithin(corner, target); })) {
     flush();
     setBlend(texture, blend);
     drawTriangles(renderer_.get(), texture, extent, corners, quad.color);
