@@ -9,16 +9,31 @@
 namespace dravel {
 namespace {
 
-// The game knows languages by the names that the devices give them.
+// The game knows languages by the names that the devices give them: Turkmen and Croatian are shown in
+// Turkish, Serbian as Russian is. German, like every language that is not here, is shown in English.
+struct KnownLanguage {
+  std::string_view code;
+  const char* name;
+  bool isShown = true; // in texts of its own or of a language akin to it
+};
+constexpr KnownLanguage knownLanguages[] = {
+    {"en", "ENGLISH"},  {"fr", "FRENCH"},  {"es", "SPANISH"},       {"it", "ITALIAN"},
+    {"tr", "TURKISH"},  {"ru", "RUSSIAN"}, {"ar", "ARABIC"},        {"tk", "TURKMEN"},
+    {"hr", "CROATIAN"}, {"sr", "SERBIAN"}, {"de", "GERMAN", false},
+};
+
 std::string languageName(std::string_view code) {
-  constexpr std::pair<std::string_view, const char*> names[] = {
-      {"en", "ENGLISH"}, {"fr", "FRENCH"},  {"es", "SPANISH"},  {"it", "ITALIAN"},
-      {"tr", "TURKISH"}, {"tk", "TURKMEN"}, {"hr", "CROATIAN"}, {"ru", "RUSSIAN"},
-      {"sr", "SERBIAN"}, {"ar", "ARABIC"},  {"de", "GERMAN"},
-  };
-  for (const auto& [known, name] : names)
-    if (code.substr(0, code.find_first_of("_-.")) == known) return name;
+  for (const auto& known : knownLanguages)
+    if (code.substr(0, code.find_first_of("_-.")) == known.code) return known.name;
   return "OTHER";
+}
+
+// A language asked for by name must be one that is shown; only the locale may fall back to English.
+std::vector<std::string> shownLanguages() {
+  std::vector<std::string> codes;
+  for (const auto& known : knownLanguages)
+    if (known.isShown) codes.emplace_back(known.code);
+  return codes;
 }
 
 Size parseDisplay(std::string_view text) {
@@ -52,8 +67,9 @@ std::optional<int> parseCommandLine(CLI::App& commandLine, DeviceOptions& option
           "--display", [&](const std::string& text) { options.display = parseDisplay(text); },
           "Pixels; default 1136x640")
       ->type_name("WxH");
-  commandLine.add_option("--language", options.language, "en, fr, es, it, tr, ru, ar and so on")
-      ->type_name("CODE");
+  commandLine.add_option("--language", options.language, "The language of the texts")
+      ->type_name("CODE")
+      ->check(CLI::IsMember(shownLanguages()));
   commandLine.add_option("--platform", options.platform, "The device to play the part of; default iphone")
       ->check(CLI::IsMember({"iphone", "android", "linux"}));
   commandLine.add_option("--storage", options.storage, "Where the save file and the room pictures go")

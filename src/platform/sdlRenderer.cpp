@@ -122,53 +122,175 @@ private:
 
 SDL_FPoint toSdl(Point point) { return {static_cast<float>(point.x), static_cast<float>(point.y)}; }
 
+SDL_Vertex toSdl(Point position, Point texel, Color color) {
+  return {toSdl(position), {color.red, color.green, color.blue, color.alpha}, toSdl(texel)};
+}
+
+// A corner of a quad as it is cut to the target: in double, so that one a long way off still cuts true.
+struct Corner {
+  Point position;
+  Point texel; // as a share of the picture's width and height
+};
+
 // A triangle with what lies on one side of a line cut off, or all that is left of one after several cuts.
 struct Polygon {
-  std::array<SDL_Vertex, 3 + 4> corners; // each of the target's four sides adds a corner at most
+  std::array<Corner, 3 + 4> corners; // each of the target's four sides adds a corner at most
   int count = 0;
 };
 
-SDL_Vertex between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
-  const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-  const auto mixColor = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(mix(a, b))); };
-  return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
-          {mixColor(from.color.r, to.color.r), mixColor(from.color.g, to.color.g),
-           mixColor(from.color.b, to.color.b), mixColor(from.color.a, to.color.a)},
-          {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+Corner between(const Corner& from, const Corner& to, double share) {
+  return {from.position + (to.position - from.position) * share,
+          from.texel + (to.texel - from.texel) * share};
 }
 
-// Keeps what lies where `inside` is not negative; `inside` must be linear in the position.
-Polygon cut(const Polygon& polygon, auto inside) {
+// Keeps what lies on the side of `edge`, along that axis, that `side` points to: 1 above it, -1 below.
+Polygon cut(const Polygon& polygon, double Point::*axis, double edge, double side) {
   Polygon kept;
+  const auto inside = [&](const Corner& corner) { return side * (corner.position.*axis - edge); };
+  const auto keep = [&](const Corner& corner) -> Corner& {
+    // Rounding may leave what is cut a hair short of convex, and then one cut could add two corners: the
+    // last of them is not worth a write past the end.
+    if (kept.count < std::ssize(kept.corners)) ++kept.count;
+    return kept.corners[kept.count - 1] = corner;
+  };
   for (int at = 0; at < polygon.count; ++at) {
-    const SDL_Vertex& from = polygon.corners[at];
-    const SDL_Vertex& to = polygon.corners[(at + 1) % polygon.count];
-    const float fromInside = inside(from.position);
-    const float toInside = inside(to.position);
-    if (fromInside >= 0) kept.corners[kept.count++] = from;
+    const Corner& from = polygon.corners[at];
+    const Corner& to = polygon.corners[(at + 1) % polygon.count];
+    const double fromInside = inside(from);
+    const double toInside = inside(to);
+    if (fromInside >= 0) keep(from);
+    // Put on the edge itself, a new corner is inside for every later cut too.
     if ((fromInside < 0) != (toInside < 0))
-      kept.corners[kept.count++] = between(from, to, fromInside / (fromInside - toInside));
+      keep(between(from, to, fromInside / (fromInside - toInside))).position.*axis = edge;
   }
   return kept;
+}
+
+// Beyond this many pixels, double no longer cuts to a small share of a pixel.
+constexpr double farthest = 1e14;
+
+bool isWithin(const Corner& corner, const Box& box) {
+  const auto [x, y] = corner.position;
+  return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
 }
 
 // SDL's software renderer works out a triangle's texels in fixed point, which overflows when a corner lies
 // some thousands of pixels off the target: it then draws the wrong texels, or reads past the picture and
 // crashes. What lies off the target is of no use anyway, so it is cut off first; what is left keeps its
-// texels and colours.
-Polygon onTarget(const std::array<SDL_Vertex, 3>& triangle, const SDL_FRect& target) {
+// texels. A triangle with a corner at no real place, or too far to cut true, is left out whole.
+Polygon onTarget(const std::array<Corner, 3>& triangle, const Box& target) {
+  const auto isReal = [](const Corner& corner) {
+    const auto [x, y] = corner.position;
+    return std::abs(x) <= farthest && std::abs(y) <= farthest && std::isfinite(corner.texel.x) &&
+           std::isfinite(corner.texel.y);
+  };
+  if (!std::ranges::all_of(triangle, isReal)) return {};
   Polygon polygon;
   std::ranges::copy(triangle, polygon.corners.begin());
   polygon.count = 3;
-  const auto isOn = [&](const SDL_Vertex& corner) {
-    const auto [x, y] = corner.position;
-    return x >= target.x && x <= target.x + target.w && y >= target.y && y <= target.y + target.h;
+  if (std::ranges::all_of(triangle, [&](const Corner& corner) { return isWithin(corner, target); }))
+    return polygon;
+  const double right = target.x + target.width;
+  const double bottom = target.y + target.height;
+  polygon = cut(polygon, &Point::x, target.x, 1);
+  polygon = cut(polygon, &Point::x, right, -1);
+  polygon = cut(polygon, &Point::y, target.y, 1);
+  return cut(polygon, &Point::y, bottom, -1);
+}
+
+// SDL's software renderer also finds each pixel's texel from a texel's coordinate times twice the
+// triangle's area, at half a pixel, in 32 bits: past 2^29 texels by pixels², as with half of a picture that
+// fills a large display, it draws wild texels and reads outside the picture. Such a triangle goes to it in
+// pieces, with a good margin.
+constexpr double largestTexelArea = 1 << 27;
+
+// A turn by a multiple of a right angle leaves corners some 1e-13 of a pixel off true. Squared up, such a
+// quad is copied as a box, and not drawn as two large triangles.
+Quad squaredUp(Quad quad) {
+  constexpr double hair = 1.0 / 1024; // of a pixel
+  auto& [c0, c1, c2, c3] = quad.corners;
+  const auto near = [](double a, double b) { return std::abs(a - b) < hair; };
+  if (near(c0.y, c1.y) && near(c1.x, c2.x) && near(c2.y, c3.y) && near(c3.x, c0.x)) {
+    c1.y = c0.y;
+    c2.x = c1.x;
+    c3.y = c2.y;
+    c3.x = c0.x;
+  }
+  return quad;
+}
+
+// An upright box with the picture upright in it, perhaps flipped, which SDL's software renderer copies.
+bool isPlainCopy(const Quad& quad) {
+  const auto isBox = [](const std::array<Point, 4>& c) {
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
   };
-  if (std::ranges::all_of(triangle, isOn)) return polygon;
-  polygon = cut(polygon, [&](SDL_FPoint at) { return at.x - target.x; });
-  polygon = cut(polygon, [&](SDL_FPoint at) { return target.x + target.w - at.x; });
-  polygon = cut(polygon, [&](SDL_FPoint at) { return at.y - target.y; });
-  return cut(polygon, [&](SDL_FPoint at) { return target.y + target.h - at.y; });
+  return isBox(quad.corners) && isBox(quad.texels);
+}
+
+// What may be drawn on, with a pixel's margin so that no pixel on it is drawn any differently, in the units
+// of the corners.
+Box targetOf(SDL_Renderer* renderer) {
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  return {-1, -1, static_cast<double>(view.w) + 2, static_cast<double>(view.h) + 2};
+}
+
+// Hands SDL a triangle that lies on the target, in as many pieces as its fixed point needs.
+struct Triangle {
+  SDL_Renderer* renderer;
+  SDL_Texture* texture;
+  Size extent;
+  Color color;
+  double devicePixels; // to one of the target's
+
+  // The largest texel coordinate that SDL works with, whole.
+  double texelOf(const Corner& corner) const {
+    return std::max(std::abs(corner.texel.x) * extent.width, std::abs(corner.texel.y) * extent.height) + 1;
+  }
+
+  void draw(const std::array<Corner, 3>& triangle, int halvings) const {
+    const auto& [a, b, c] = triangle;
+    const Point ab = b.position - a.position;
+    const Point ac = c.position - a.position;
+    const double twiceArea = std::abs(ab.x * ac.y - ab.y * ac.x) * devicePixels;
+    const double texel = std::max({texelOf(a), texelOf(b), texelOf(c)});
+    if (twiceArea * texel <= largestTexelArea || halvings == 0) {
+      const std::array vertices{toSdl(a.position, a.texel, color), toSdl(b.position, b.texel, color),
+                                toSdl(c.position, c.texel, color)};
+      SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), nullptr, 0);
+      return;
+    }
+    // Halved across its longest side, it keeps its shape within a factor of two.
+    const auto length = [&](int from) {
+      const Point side = triangle[(from + 1) % 3].position - triangle[from].position;
+      return side.x * side.x + side.y * side.y;
+    };
+    int longest = 0;
+    for (const int side : {1, 2})
+      if (length(side) > length(longest)) longest = side;
+    const Corner& from = triangle[longest];
+    const Corner& to = triangle[(longest + 1) % 3];
+    const Corner& opposite = triangle[(longest + 2) % 3];
+    const Corner middle = between(from, to, 0.5);
+    draw({from, middle, opposite}, halvings - 1);
+    draw({middle, to, opposite}, halvings - 1);
+  }
+};
+
+void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, Size extent,
+                   const std::array<Corner, 4>& corners, Color color) {
+  float xScale = 1;
+  float yScale = 1;
+  SDL_RenderGetScale(renderer, &xScale, &yScale);
+  const Triangle drawer{renderer, texture, extent, color, static_cast<double>(xScale) * yScale};
+  const Box target = targetOf(renderer);
+  for (const auto& triangle :
+       {std::array{corners[0], corners[1], corners[2]}, std::array{corners[0], corners[2], corners[3]}}) {
+    const Polygon left = onTarget(triangle, target);
+    // The largest picture across the largest display takes twelve halvings.
+    for (int at = 1; at + 1 < left.count; ++at)
+      drawer.draw({left.corners[0], left.corners[at], left.corners[at + 1]}, 16);
+  }
 }
 
 // Left to itself, glibc learns to keep freed blocks the size of a picture, and the game ends up tens of
@@ -252,8 +374,9 @@ std::unique_ptr<Image> SdlRenderer::loadImage(const std::filesystem::path& file,
                                     OpaqueRuns(*pixels));
 }
 
-void SdlRenderer::draw(const Image* image, const Quad& quad) {
+void SdlRenderer::draw(const Image* image, const Quad& given) {
   const auto* source = static_cast<const SdlImage*>(image);
+  const Quad quad = squaredUp(given);
   SDL_BlendMode blend = quad.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   // Not blending is much cheaper where the drawing is done in software.
   if (quad.blend == Blend::normal && quad.color.alpha == SDL_ALPHA_OPAQUE &&
@@ -262,45 +385,29 @@ void SdlRenderer::draw(const Image* image, const Quad& quad) {
 
   SDL_Texture* texture = source ? source->texture.get() : nullptr;
   const Size extent = source ? source->extent : Size{1, 1};
-  const auto [red, green, blue, alpha] = quad.color;
-  std::array<SDL_Vertex, 4> vertices;
-  for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-    const Point texel = quad.texels[corner];
-    vertices[corner] = {toSdl(quad.corners[corner] + Point{0, nudge_}),
-                        {red, green, blue, alpha},
-                        toSdl({texel.x / extent.width, texel.y / extent.height})};
+  std::array<Corner, 4> corners;
+  for (std::size_t at = 0; at < corners.size(); ++at) {
+    const Point texel = quad.texels[at];
+    corners[at] = {quad.corners[at] + Point{0, nudge_}, {texel.x / extent.width, texel.y / extent.height}};
   }
-  constexpr std::array triangles{0, 1, 2, 0, 2, 3};
 
   if (texture != batch_.texture || blend != batch_.blend) flush();
   // SDL's software renderer takes two triangles that make an upright box for a plain copy, even when the
-  // picture lies on its side in them. One at a time, they are drawn as they are.
-  if (quad.corners[0].y != quad.corners[1].y || quad.texels[0].y != quad.texels[1].y) {
+  // picture lies on its side in them. One at a time, they are drawn as they are, and only what falls on the
+  // target.
+  const Box target = targetOf(renderer_.get());
+  if (!isPlainCopy(quad) ||
+      !std::ranges::all_of(corners, [&](const Corner& corner) { return isWithin(corner, target); })) {
     flush();
     setBlend(texture, blend);
-    drawTriangles(texture, vertices);
+    drawTriangles(renderer_.get(), texture, extent, corners, quad.color);
     return;
   }
   batch_.texture = texture;
   batch_.blend = blend;
   const auto first = static_cast<int>(batch_.vertices.size());
-  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
-  for (const int corner : triangles) batch_.indices.push_back(first + corner);
-}
-
-void SdlRenderer::drawTriangles(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
-  SDL_Rect view{};
-  SDL_RenderGetViewport(renderer_.get(), &view);
-  // A pixel beyond, so that no pixel on the target is drawn any differently.
-  const SDL_FRect target{-1, -1, static_cast<float>(view.w) + 2, static_cast<float>(view.h) + 2};
-  for (const auto& triangle :
-       {std::array{corners[0], corners[1], corners[2]}, std::array{corners[0], corners[2], corners[3]}}) {
-    const Polygon left = onTarget(triangle, target);
-    for (int at = 1; at + 1 < left.count; ++at) {
-      const std::array fan{left.corners[0], left.corners[at], left.corners[at + 1]};
-      SDL_RenderGeometry(renderer_.get(), texture, fan.data(), fan.size(), nullptr, 0);
-    }
-  }
+  for (const auto& [position, texel] : corners) batch_.vertices.push_back(toSdl(position, texel, quad.color));
+  for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(first + corner);
 }
 
 void SdlRenderer::setBlend(SDL_Texture* texture, SDL_BlendMode blend) {

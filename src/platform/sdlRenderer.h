@@ -42,8 +42,6 @@ private:
   SdlRenderer(Size size, const char* title, Uint32 windowFlags);
   void clear();
   void setBlend(SDL_Texture* texture, SDL_BlendMode blend);
-  // One at a time, and only what falls on the target.
-  void drawTriangles(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners);
   SDL_Texture* makeTarget(Size size);
 
   SdlSubsystem video_{SDL_INIT_VIDEO};

@@ -3,6 +3,7 @@
 #include "support/testStage.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace dravel {
@@ -203,6 +204,118 @@ TEST_F(PixelTest, AHalfWrittenPictureDoesNotLoad) {
   bench.write("half.png", whole.substr(0, whole.size() / 2));
   EXPECT_EQ(renderer->loadImage(bench.folder.path() / "half.png", Sampling::smooth), nullptr);
 }
+
+// A picture as large as the display, and a bar of one colour, drawn turned and reaching far beyond it.
+class FarCorners : public testing::TestWithParam<Size> {
+protected:
+  // The picture is red and green above, blue and white below.
+  FarCorners() {
+    const auto [width, height] = GetParam();
+    Node picture(bench.stage);
+    for (const auto& [color, box] : {std::pair{red, Box{0, height / 2, width / 2, height / 2}},
+                                     {green, {width / 2, height / 2, width / 2, height / 2}},
+                                     {blue, {0, 0, width / 2, height / 2}},
+                                     {white, {width / 2, 0, width / 2, height / 2}}})
+      picture.adopt(std::make_unique<RectangleNode>(bench.stage, box, color));
+    bench.write("picture.png", renderer->encodePng(*bench.stage.renderToImage(picture)));
+    RectangleNode bar(bench.stage, {0, 0, width, height}, green);
+    bench.write("bar.png", renderer->encodePng(*bench.stage.renderToImage(bar)));
+  }
+
+  std::unique_ptr<Sprite> spriteOf(const std::string& file, Size size) {
+    auto sprite = std::make_unique<Sprite>(
+        bench.stage, createAnimation(Atlas::whole(bench.stage.textures().load(file), size), {1}));
+    sprite->anchor = {0.5, 0.5};
+    sprite->position = bench.stage.centre();
+    return sprite;
+  }
+
+  // The colours at those shares of the display's width and height, from its top-left corner, as letters;
+  // "." is black.
+  std::string colorsAt(const std::vector<Point>& shares, const Image& image) {
+    const std::string png = renderer->encodePng(image);
+    const SdlSurface shot(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+    std::string letters;
+    for (const auto [x, y] : shares) {
+      const auto* pixel = static_cast<const Uint8*>(shot->pixels) +
+                          std::lround(y * (shot->h - 1)) * shot->pitch + std::lround(x * (shot->w - 1)) * 3;
+      letters += ".RGYBMCW"[(pixel[0] > 200 ? 1 : 0) + (pixel[1] > 200 ? 2 : 0) + (pixel[2] > 200 ? 4 : 0)];
+    }
+    return letters;
+  }
+  std::string colorsAt(const std::vector<Point>& shares) {
+    return colorsAt(shares, *bench.stage.renderToImage(bench.stage.root()));
+  }
+
+  std::unique_ptr<SdlRenderer> renderer = SdlRenderer::headless();
+  TestStage bench{renderer.get(), GetParam()};
+};
+
+// The level's banners and the menu's backdrop are drawn so, filling the display.
+TEST_P(FarCorners, APictureTurnedRoundShowsEachTexelWhereItBelongs) {
+  const auto picture = spriteOf("picture.png", GetParam());
+  const std::vector<Point> quarters{{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}};
+  EXPECT_EQ(colorsAt(quarters), "RGBW");
+  for (const double turn : {180.0, 540.0, -180.0}) {
+    picture->rotation = turn;
+    EXPECT_EQ(colorsAt(quarters), "WBGR") << turn;
+  }
+  picture->rotation = 179.5;
+  EXPECT_EQ(colorsAt(quarters), "WBGR");
+  picture->rotation = 90;
+  picture->scale = {2, 2};
+  EXPECT_EQ(colorsAt({{0.45, 0.45}, {0.55, 0.45}, {0.45, 0.55}, {0.55, 0.55}}), "BRWG");
+}
+
+TEST_P(FarCorners, ABarThatReachesFarOffShowsWhatLiesOnTheDisplay) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // A thin bar through the centre, from the bottom-left corner of the display towards the top-right.
+  const auto [width, height] = GetParam();
+  const auto bar = spriteOf("bar.png", GetParam());
+  bar->rotation = -maths::radiansToDegrees(std::atan2(height, width)) + 1;
+  const auto stretch = [&](double length) {
+    bar->scale = {length * std::hypot(width, height) / width, 8 / height};
+  };
+  const std::vector<Point> onAndOff{{0.45, 0.55}, {0.55, 0.45}, {0.1, 0.1}, {0.9, 0.9}};
+  for (const double length : {1.0, 1e3, 1e6, 1e10}) {
+    stretch(length);
+    EXPECT_EQ(colorsAt(onAndOff), "GG..") << length;
+  }
+  // Nothing so far off can be drawn truly, but nothing is drawn where the bar is not.
+  for (const double length : {1e300, inf, nan}) {
+    stretch(length);
+    EXPECT_EQ(colorsAt(onAndOff).substr(2), "..") << length;
+  }
+  stretch(1e6);
+  for (const Point far : {Point{1e10, -1e10}, {-inf, 0}, {nan, nan}}) {
+    bar->position = far;
+    EXPECT_EQ(colorsAt(onAndOff), "....") << far.x;
+  }
+}
+
+// Cut to the display one side after another, this one once had a corner more than a triangle cut four times
+// can have.
+TEST_P(FarCorners, ATriangleCutToTheDisplayIsCutTrue) {
+  const auto [width, height] = GetParam();
+  const std::array<Point, 4> corners{Point{824.169495, -1121.63025},
+                                     {2296.13794, 1913.53259},
+                                     {-3.13876972e+10, -3.94095002e+10},
+                                     {824.169495, -1121.63025}};
+  Quad quad{.color = green};
+  std::ranges::transform(corners, quad.corners.begin(), [&](Point corner) {
+    return Point{corner.x * width / 2048, corner.y * height / 1536};
+  });
+  const auto image = renderer->renderToImage(GetParam(), [&] { renderer->draw(nullptr, quad); });
+  // Across the middle row, it covers from 0.68 to 0.85 of the width.
+  EXPECT_EQ(colorsAt({{0.72, 0.5}, {0.82, 0.5}, {0.6, 0.5}, {0.9, 0.5}}, *image), "GG..");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, FarCorners,
+                         testing::Values(Size{480, 320}, Size{1136, 640}, Size{2048, 1536}),
+                         [](const auto& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 // The top rows of a screenshot of a whole game, over a few columns, as bytes.
 std::string topRowsOf(TestGame& game, int rows, int fromColumn, int columns) {

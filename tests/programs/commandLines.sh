@@ -13,13 +13,23 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 refuses() {
   local pattern=$1 said
   shift
-  if said=$(timeout 20 "$@" 2>&1 >/dev/null); then fail "$* succeeded"; fi
+  if said=$(timeout 20 "$@" 2>&1 >/dev/null); then fail "$* succeeded"; else status=$?; fi
   [[ $said == *$pattern* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
 refuses --display "$build/dravel" --display 12
 refuses --bogus "$build/dravel" --bogus
 refuses "cannot open a display" "$build/dravel"
+# A choice asked for by name that is not on offer is named with those that are, as any wrong option is, even
+# a language that the game would show in English were it the user's own.
+for program in "$build/dravel" "$build/dravel-replay -"; do
+  for wrong in "--platform nokia:{iphone,android,linux}" "--language de:{en,fr,es,it,tr,ru,ar,tk,hr,sr}" \
+    "--language xx:{en,fr,es,it,tr,ru,ar,tk,hr,sr}"; do
+    option=${wrong%%:*}
+    refuses "${option% *}: ${option#* } not in ${wrong#*:}" $program --verbose $option
+    [[ $status == 2 ]] || fail "$program $option ended with $status"
+  done
+done
 cp "$build/dravel" "$scratch"
 refuses "no data folder" "$scratch/dravel"
 refuses --level "$build/dravel-replay" --level 4-1 -
@@ -44,9 +54,26 @@ printed=$("$build/dravel-replay" --level 1-1 - <<<$'stroke 0 90 60 90 # a remark
 # A screenshot that a file-size limit cuts short is refused as one on a full disk would be, and nothing is killed.
 (ulimit -f 1 && refuses "-:1: cannot write $scratch/cut.png" "$build/dravel-replay" --level 1-1 - <<<"shot $scratch/cut.png")
 
-# A piece of line that runs far off a large display, drawn with no graphics card.
-SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display 2048x1536 --level 1-1 - \
-  <<<$'wait 60\ndown 0 90\nmove 9999 0\nwait 1\nshot '"$scratch/far.png" || fail "a line far off the display"
+# Strokes that run far off the display, drawn with no graphics card, and the screen at the end of the level,
+# whose banners fill the display turned round.
+solution=$(dirname "$0")/../../levels/solutions/1-1.replay
+for display in 480x320 1136x640 2048x1536; do
+  SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display $display --level 1-1 - <<EOF || fail "far strokes at $display"
+wait 60
+down 0 90
+move 9999 0
+wait 1
+shot $scratch/far.png
+up 9999 -9999
+stroke -40 -20 -9999 9999
+shot $scratch/far.png
+stroke -97.8 -28.3 6806.3 5518.6
+wait 40
+shot $scratch/far.png
+EOF
+  SDL_VIDEODRIVER=dummy "$build/dravel-replay" --display $display --level 1-1 - < <(cat "$solution" - <<<'wait 40
+shot '"$scratch/complete.png") || fail "the end of the level at $display"
+done
 
 # An icon larger than a window system takes is made smaller, and the game plays on.
 mkdir -p "$scratch/icon"
@@ -55,9 +82,11 @@ said=$(SDL_AUDIODRIVER=none xvfb-run --auto-servernum --server-args="-screen 0 1
   timeout --preserve-status 5 "$build/dravel" --data "$scratch/icon" --storage "$scratch/icon" 2>&1) || fail "$said"
 [[ -z $said ]] || fail "with a large icon the game said: $said"
 
-# Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop.
+# Installed, it finds its data from anywhere, and runs without a sound device until it is told to stop. Nor
+# does it say a word of a locale that it has no texts for.
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-said=$(cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) || fail "$said"
+said=$(cd / && LANG=de_DE.UTF-8 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none timeout --preserve-status 5 "$scratch/usr/bin/dravel" 2>&1) ||
+  fail "$said"
 [[ -z $said ]] || fail "the installed game said: $said"
 
 # Beside it lie the notices of every library it links, but for the compiler's own, and of what its data is made with.
