@@ -79,6 +79,27 @@ TEST(Texts, AFontHoldsANarrowNoBreakSpaceBetweenNoneAndAWordSpace) {
     }
 }
 
+TEST(Texts, FrenchIsHeldToItsOwnTypography) {
+  const auto french = [](const std::string& words) { return Text{"quit", words, {"french.txt", 3}}; };
+  EXPECT_NO_THROW(french("Prêt\u202f? Oui\u202f!?\u202f; «\u00a0l’atelier\u00a0», Mur\u00a0: demi-tour…")
+                      .requireFrenchTypography());
+  const struct {
+    const char *words, *what;
+  } faults[] = {
+      {"Prêt ?", "narrow no-break space before \"?\""},
+      {"Prêt!", "narrow no-break space before \"!\""},
+      {"Mur : demi-tour", "no-break space before \":\""},
+      {"«\u00a0Zorvan »", "no-break space before \"»\""},
+      {"« Zorvan\u00a0»", "no-break space after \"«\""},
+      {"Atteins l'arrivée", "apostrophe ’"},
+      {"Chargement...", "ellipsis …"},
+  };
+  for (const auto& [words, what] : faults)
+    EXPECT_THAT([&] { french(words).requireFrenchTypography(); },
+                ThrowsMessage<SourceError>(AllOf(HasSubstr("french.txt:3"), HasSubstr(what))))
+        << words;
+}
+
 TEST(Texts, APictureStandsOnTheFontsBaselineUnlessDropped) {
   const struct {
     const char* place;
