@@ -1,6 +1,7 @@
 #include "texts/fontBaker.h"
 #include "texts/textImages.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace dravel::cook {
@@ -61,6 +62,44 @@ TEST(Texts, AFontMeasuresAlikeAtEveryScaleAndKeepsCountersSteady) {
   }
 }
 
+// French sets a narrow no-break space before ! ? and ;, which the face lacks and the fonts must hold.
+TEST(Texts, AFontHoldsANarrowNoBreakSpaceBetweenNoneAndAWordSpace) {
+  const std::string narrow = toUtf8(narrowNoBreakSpace);
+  const Text text{"quit", "Prêt" + narrow + "?", {"french.txt", 1}};
+  EXPECT_NO_THROW(text.requireLetters(Lettering(latinAndCyrillic, bodyStyle, 1)));
+
+  const auto letters = lettersOf("Oui ! " + narrow);
+  const Alphabet alphabet({letters.begin(), letters.end()});
+  for (const TextStyle& style : textStyles)
+    for (const int scale : {1, 4}) {
+      SCOPED_TRACE(fmt::format("{} at {}", style.name, scale));
+      const BakedFont font(alphabet, style, scale);
+      EXPECT_GT(font.width("Oui" + narrow + "!"), font.width("Oui!"));
+      EXPECT_LT(font.width("Oui" + narrow + "!"), font.width("Oui !"));
+    }
+}
+
+TEST(Texts, FrenchIsHeldToItsOwnTypography) {
+  const auto french = [](const std::string& words) { return Text{"quit", words, {"french.txt", 3}}; };
+  EXPECT_NO_THROW(french("Prêt\u202f? Oui\u202f!?\u202f; «\u00a0l’atelier\u00a0», Mur\u00a0: demi-tour…")
+                      .requireFrenchTypography());
+  const struct {
+    const char *words, *what;
+  } faults[] = {
+      {"Prêt ?", "narrow no-break space before \"?\""},
+      {"Prêt!", "narrow no-break space before \"!\""},
+      {"Mur : demi-tour", "no-break space before \":\""},
+      {"«\u00a0Zorvan »", "no-break space before \"»\""},
+      {"« Zorvan\u00a0»", "no-break space after \"«\""},
+      {"Atteins l'arrivée", "apostrophe ’"},
+      {"Chargement...", "ellipsis …"},
+  };
+  for (const auto& [words, what] : faults)
+    EXPECT_THAT([&] { french(words).requireFrenchTypography(); },
+                ThrowsMessage<SourceError>(AllOf(HasSubstr("french.txt:3"), HasSubstr(what))))
+        << words;
+}
+
 TEST(Texts, APictureStandsOnTheFontsBaselineUnlessDropped) {
   const struct {
     const char* place;
@@ -111,6 +150,30 @@ TEST(Texts, ArabicIsJoinedAndRunsFromRightToLeft) {
     }
   }
   EXPECT_LT(column(ink.x + 10).y + 6, column(ink.x + ink.width - 10).y);
+}
+
+// An Arabic line keeps a run of Latin words in their order when it is isolated: the pluses of "C++" stay at
+// its right end, beside the Arabic, and its left end is the C.
+TEST(Texts, AnIsolatedLatinRunKeepsItsOrderInAnArabicLine) {
+  const int scale = 4;
+  Lettering lettering(arabic, bodyStyle, scale);
+  const Image c = lettering.draw("C").image, pluses = lettering.draw("++").image;
+  ASSERT_GT(c.height(), pluses.height() + 2 * scale);
+  // How far into a line its first column taller than a plus stands, which is the C's.
+  const auto toTheC = [&](const std::string& line) {
+    const Atlas atlas = drawCreditImages(parseCredits("credits.txt", line), 460, arabicLanguage, scale);
+    const Image image = atlas.image.cropped(atlas.sprites.front().rect);
+    const PixelRect ink = image.visibleBounds();
+    int x = ink.x;
+    const auto isTall = [&] {
+      return image.cropped({x, 0, 1, image.height()}).visibleBounds().height >
+             (c.height() + pluses.height()) / 2;
+    };
+    while (x < ink.x + ink.width && !isTall()) ++x;
+    return x - ink.x;
+  };
+  EXPECT_LT(toTheC("ب \u2066C++\u2069"), c.width() / 2);
+  EXPECT_GT(toTheC("ب C++"), pluses.width() / 2) << "without the isolate the pluses run to the far end";
 }
 
 // The face's own и is its Latin u, as in handwriting, and its й the same with a breve. The printed forms must

@@ -130,7 +130,8 @@ TEST(LevelComplete, LeavingDuringTheCountSilencesIt) {
 }
 
 // Where the words of the title are pictures, they and the number in the font between them make one line with
-// the English title's number, its size and its spaces, centred where the English title is.
+// the English title's number, its size and its spaces, centred where the English title is unless that would
+// bring it up against the title's logo.
 TEST(LevelComplete, TheTitleIsOneLineWhereverItsWordsArePictures) {
   using Seen = SeeingRenderer::Seen;
   struct Title {
@@ -138,6 +139,7 @@ TEST(LevelComplete, TheTitleIsOneLineWhereverItsWordsArePictures) {
     std::vector<Seen> pictures; // from left to right
     double numberLeft, numberRight;
     double middle; // of the English title, as the layout has it
+    double logoRight = 0;
   };
   const auto lookAtTheTitle = [](const char* language, Size display) {
     SeeingRenderer eyes;
@@ -154,6 +156,7 @@ TEST(LevelComplete, TheTitleIsOneLineWhereverItsWordsArePictures) {
     for (const Seen& seen : eyes.look(game)) {
       if (seen.centre.y < band) continue;
       if (seen.file.starts_with("text_")) title.pictures.push_back(seen);
+      if (seen.file.starts_with("Logo_")) title.logoRight = seen.centre.x + seen.width / 2;
       if (SeeingRenderer::shows(seen, font, "1") || SeeingRenderer::shows(seen, font, "-")) {
         if (seen.centre.x - seen.width / 2 < title.numberLeft) title.one = seen;
         title.numberLeft = std::min(title.numberLeft, seen.centre.x - seen.width / 2);
@@ -177,7 +180,11 @@ TEST(LevelComplete, TheTitleIsOneLineWhereverItsWordsArePictures) {
       const double left = before.centre.x - before.width / 2, right = after.centre.x + after.width / 2;
       EXPECT_NEAR(title.numberLeft - (before.centre.x + before.width / 2),
                   (after.centre.x - after.width / 2) - title.numberRight, 1);
-      EXPECT_NEAR((left + right) / 2, title.middle, 1);
+      EXPECT_GE(left - title.logoRight, 7) << "as clear of the logo as a font's title";
+      if (std::abs((left + right) / 2 - title.middle) > 1) {
+        EXPECT_GT((left + right) / 2, title.middle);
+        EXPECT_LT(left - title.logoRight, 9) << "moved only as far as it must";
+      }
     }
   }
 }

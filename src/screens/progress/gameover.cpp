@@ -20,7 +20,9 @@ GameOver::GameOver(Services& services, const MenuCatalogue& menu, const LevelCho
   topNode_.addSprite(retry - inset, menu.retry_icon, {.anchor = {0.4, 0.3}});
   // A caption's middle is level with the button's, as the icon's is.
   const Point captionDrop{0, 7};
-  topNode_.addGameLabel(levels - inset / 2 - captionDrop, "levels", graphics_.font3);
+  // Arabic's word for the levels takes its article, as its other captions do, and wants more of the plank.
+  const Point levelsWiden{services.language.isArabic() ? 6.0 : 0.0, 0};
+  topNode_.addGameLabel(levels - inset / 2 - captionDrop - levelsWiden, "levels", graphics_.font3);
   topNode_.addGameLabel(retry - inset / 2 - captionDrop, "retry", graphics_.font3);
 
   if (const auto tune = sounds::ofChapter(sounds::musicGameOver, choice.currentChapter))

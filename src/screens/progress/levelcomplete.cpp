@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace dravel {
 namespace {
 
 constexpr Color scoreGreen{177, 219, 34};
+constexpr double logoScale = 0.75;
+// The least room between the logo's frame and the title. The logo's leaf ends a few units inside its frame,
+// so as much clear background shows as the fonts' titles leave at the narrowest display.
+constexpr double logoClearance = 6;
 
 } // namespace
 
@@ -14,7 +20,7 @@ LevelComplete::LevelComplete(Services& services, const MenuCatalogue& menu, Leve
     : MenuScreen(services, menu), choice_(choice) {
   addBackdrop();
   addSeriesLogo();
-  topNode_.addSprite(graphics_.at(0, 1), menu.mainMenuDravel, {.anchor = {0, 1}, .scale = 0.75});
+  topNode_.addSprite(graphics_.at(0, 1), menu.mainMenuDravel, {.anchor = {0, 1}, .scale = logoScale});
   addButtons();
   const ScorePanel panel = addScorePanel();
   addLevelTitle();
@@ -91,6 +97,8 @@ void LevelComplete::addLevelTitle() {
   const double space = graphics_.font2->layOut(" ").width / pixels - 1;
   const double widths[] = {before.wText() / pixels, digits.size().width / pixels, after.wText() / pixels};
   Point place = middle - Point{(widths[0] + widths[1] + widths[2]) / 2 + space, 0};
+  // A long title moves right, where there is room before the series badge, rather than touch the logo.
+  place.x = std::max(place.x, sizeInUnits(graphics_, menu_.mainMenuDravel).width * logoScale + logoClearance);
   before.setGameLabelPosition(place);
   place.x += widths[0] + space;
   graphics_.setNodePosition(digits, place);

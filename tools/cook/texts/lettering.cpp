@@ -59,7 +59,13 @@ Lettering::Lettering(const Typeface& typeface, const TextStyle& style, int scale
     throw std::runtime_error(fmt::format("the typeface {} is not installed", typeface.family));
 }
 
-bool Lettering::has(char32_t letter) const { return pango_font_has_char(font_.get(), letter); }
+bool Lettering::has(char32_t letter) const {
+  // The marks that keep a run of Latin words in its own order inside an Arabic line are never drawn.
+  const bool isolate = letter >= U'\u2066' && letter <= U'\u2069';
+  // French sets a narrow no-break space before ! ? and ;. Where the face has none, the shaper makes one of
+  // half the face's word space, so every size has it in proportion.
+  return isolate || letter == narrowNoBreakSpace || pango_font_has_char(font_.get(), letter);
+}
 
 std::vector<std::string_view> linesOf(std::string_view text) {
   std::vector<std::string_view> lines;

@@ -17,6 +17,8 @@ std::u32string lettersOf(std::string_view utf8);
 std::vector<std::string_view> linesOf(std::string_view text);
 std::string toUtf8(char32_t letter);
 
+inline constexpr char32_t noBreakSpace = U'\u00A0', narrowNoBreakSpace = U'\u202F';
+
 class Lettering {
 public:
   // Throws if the typeface is not installed.

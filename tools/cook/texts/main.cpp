@@ -79,12 +79,18 @@ void cookTexts(const fs::path& sources, const fs::path& data) {
 
   std::vector<FontText> uses;
   for (const FontLanguage& language : fontLanguages) {
-    for (const Text& line : readCredits(language.name, language.code))
+    const auto inFrench = [&](const Text& text) {
+      if (language.name == "french") text.requireFrenchTypography();
+    };
+    for (const Text& line : readCredits(language.name, language.code)) {
+      inFrench(line);
       uses.push_back({line, &bodyStyle, creditsRoom});
+    }
     const Translation translation = readTranslation(language.name);
     writeFile(data / "localisation" / fmt::format("game_{}.txt", language.code), translation.stringsFile());
     for (const TextSlot& slot : slots) {
       translation.text(slot).requireOneLine();
+      inFrench(translation.text(slot));
       uses.push_back({translation.text(slot), slot.style, slot.room});
     }
   }

@@ -118,6 +118,28 @@ void Text::requireFit(double width, int room) const {
   if (width > room) reject(*this, fmt::format("is {:.1f} wide, but has room for {}", width, room));
 }
 
+void Text::requireFrenchTypography() const {
+  const auto isAny = [](std::u32string_view marks, char32_t letter) {
+    return marks.find(letter) != std::u32string_view::npos;
+  };
+  const std::u32string letters = lettersOf(words);
+  const auto fault = [&](std::string_view what) {
+    reject(*this, fmt::format("wants {}, as French writes it", what));
+  };
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const char32_t letter = letters[i], before = i > 0 ? letters[i - 1] : 0;
+    const char32_t after = i + 1 < letters.size() ? letters[i + 1] : 0;
+    // A narrow one where the marks are tall, and a whole one before a colon and inside the quotes.
+    if (isAny(U"!?;", letter) && before != narrowNoBreakSpace && !isAny(U"!?", before))
+      fault(fmt::format("a narrow no-break space before \"{}\"", toUtf8(letter)));
+    if ((letter == U':' || letter == U'»') && before != noBreakSpace)
+      fault(fmt::format("a no-break space before \"{}\"", toUtf8(letter)));
+    if (letter == U'«' && after != noBreakSpace) fault("a no-break space after \"«\"");
+    if (letter == U'\'') fault("the apostrophe ’");
+    if (letter == U'.' && after == U'.') fault("the ellipsis …");
+  }
+}
+
 Translation::Translation(const std::filesystem::path& file, std::string_view source,
                          const std::vector<TextSlot>& slots) {
   for (const Text& line : parseLines(file, source)) {

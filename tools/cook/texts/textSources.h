@@ -33,6 +33,8 @@ struct Text {
   // A font's label has one line; only a picture can hold more.
   void requireOneLine() const;
   void requireFit(double width, int room) const;
+  // The no-break spaces before its marks and inside its quotes, its apostrophe and its ellipsis.
+  void requireFrenchTypography() const;
 };
 
 // One language's texts: exactly one for each key that the slots name.
