@@ -13,13 +13,6 @@ constexpr int bufferFrames = 1024;
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
-// Half a cosine: it leaves and arrives flat, so that even the first sample of a fade is as good as silent.
-float ease(std::size_t done, std::size_t length) {
-  if (done >= length) return 1;
-  return 0.5F -
-         0.5F * std::cos(std::numbers::pi_v<float> * static_cast<float>(done) / static_cast<float>(length));
-}
-
 } // namespace
 
 std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
@@ -54,13 +47,14 @@ std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
 
 bool SoundMixer::Voice::isOver() const {
   if (stoppedAt && played >= *stoppedAt + SoundMixer::fadeOut) return true;
-  if (music) return position == read.size() && music->isDrained();
+  if (music) return music->isDrained();
   // A sound of no frames at all would never be over as a loop.
   return sound->frames() == 0 || (!loop && position >= sound->frames());
 }
 
 float SoundMixer::Voice::gain() const {
-  float gain = volume * ease(played, SoundMixer::fadeIn);
+  // Music fades in as it comes, which may be later than it starts.
+  float gain = music ? volume : volume * ease(played, SoundMixer::fadeIn);
   if (stoppedAt) gain *= 1 - ease(played - *stoppedAt, SoundMixer::fadeOut);
   return gain;
 }
@@ -68,46 +62,56 @@ float SoundMixer::Voice::gain() const {
 void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
   if (isOver()) return;
   const float level = gain();
+  ++played;
   if (music) {
-    if (position == read.size()) {
-      read.resize(read.capacity());
-      read.resize(music->read(read));
-      position = 0;
+    std::array<float, 2> next{};
+    if (music->read(next) == 0) {
+      heardFor = 0;
+      return;
     }
-    if (position == read.size()) return; // the last of it was just read
-    frame[0] += read[position] * level;
-    frame[1] += read[position + 1] * level;
-    position += 2;
-    ++played;
+    // Where the music is about to run out of what is ready, it fades to silence by the last frame of it; and
+    // wherever it had none, back in. At its end, its file's own last samples are heard as they are.
+    std::size_t faded = heardFor;
+    if (!music->hasEnded()) faded = std::min(faded, music->readyFrames());
+    const float supply = ease(faded, SoundMixer::fadeIn);
+    heardFor = faded + 1;
+    frame[0] += next[0] * level * supply;
+    frame[1] += next[1] * level * supply;
     return;
   }
   frame[0] += sound->at(2 * position) * level;
   frame[1] += sound->at(2 * position + 1) * level;
-  ++played;
   if (++position == sound->frames() && loop) position = 0;
 }
 
 void SoundMixer::stopVoice(std::optional<Voice>& voice) {
   if (!voice) return;
-  if (!voice->isOver()) {
-    if (!voice->stoppedAt) voice->stoppedAt = voice->played;
-    fading_.push_back(*std::move(voice));
-  }
+  if (!voice->isOver() && !voice->stoppedAt) voice->stoppedAt = voice->played;
+  (voice->isOver() ? playedOut_ : fading_).push_back(*std::move(voice));
   voice.reset();
 }
 
+std::list<SoundMixer::Voice> SoundMixer::takePlayedOut() { return std::exchange(playedOut_, {}); }
+
+void SoundMixer::freePlayedOut() {
+  std::list<Voice> gone;
+  const std::scoped_lock lock(mutex_);
+  gone = takePlayedOut();
+}
+
 void SoundMixer::playMusic(SharedStream music) {
-  Voice voice{.music = std::move(music), .loop = false, .volume = musicVolume};
-  // Enough for a buffer of the device's at a time, reserved here and not on its thread.
-  voice.read.reserve(2 * bufferFrames);
+  std::list<Voice> gone; // let go of after the lock
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
-  music_ = std::move(voice);
+  music_ = Voice{.music = std::move(music), .loop = false, .volume = musicVolume};
+  gone = takePlayedOut();
 }
 
 void SoundMixer::stopMusic() {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
+  gone = takePlayedOut();
 }
 
 bool SoundMixer::isMusicPlaying() const {
@@ -116,7 +120,9 @@ bool SoundMixer::isMusicPlaying() const {
 }
 
 std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
+  gone = takePlayedOut();
   for (std::size_t slot = 0; slot < effects_.size(); ++slot) {
     const auto& effect = effects_[slot];
     if (effect && !effect->isOver() && effect->sound == sound && effect->played < together)
@@ -125,20 +131,26 @@ std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
   const auto free =
       std::ranges::find_if(effects_, [](const auto& effect) { return !effect || effect->isOver(); });
   if (free == effects_.end()) return std::nullopt;
+  stopVoice(*free);
+  gone.splice(gone.end(), takePlayedOut());
   *free = Voice{.sound = std::move(sound), .loop = loop, .volume = effectVolume};
   return static_cast<int>(free - effects_.begin()) + 1;
 }
 
 void SoundMixer::stopEffect(int id) {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   if (id < 1 || id > static_cast<int>(effects_.size())) return;
   stopVoice(effects_[id - 1]);
+  gone = takePlayedOut();
 }
 
 void SoundMixer::stopAll() {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
   for (auto& effect : effects_) stopVoice(effect);
+  gone = takePlayedOut();
 }
 
 bool SoundMixer::isSilent() const {
@@ -183,14 +195,20 @@ void SoundMixer::render(std::span<float> out) {
     out[at] = frame[0];
     out[at + 1] = frame[1];
   }
-  fading_.remove_if([](const Voice& voice) { return voice.isOver(); });
+  // Moved, not freed: a list hands its nodes over without a call to the allocator.
+  for (auto voice = fading_.begin(); voice != fading_.end();)
+    if (voice->isOver())
+      playedOut_.splice(playedOut_.end(), fading_, voice++);
+    else
+      ++voice;
 }
 
 SdlAudio::SdlAudio()
     : isOpen_(audio_.isUp() &&
-              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0),
-      feeder_([this](const std::stop_token& stop) { feed(stop); }) {
-  if (isOpen_) Mix_SetPostMix(&SdlAudio::mix, this);
+              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0) {
+  if (!isOpen_) return;
+  feeder_ = std::jthread([this](const std::stop_token& stop) { feed(stop); });
+  Mix_SetPostMix(&SdlAudio::mix, this);
 }
 
 SdlAudio::~SdlAudio() {
@@ -222,18 +240,26 @@ void SdlAudio::mix(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlAudio::feed(const std::stop_token& stop) {
-  std::unique_lock lock(feeding_);
+  const std::stop_callback wake(stop, [this] { bell_->ring(); });
+  std::vector<SharedStream> streams;
   while (!stop.stop_requested()) {
-    // What nobody else holds has been played out, and goes here, off the device's thread.
-    std::erase_if(streams_, [](const SharedStream& stream) { return stream.use_count() == 1; });
-    std::vector<SharedStream> streams = streams_;
-    opened_ = false;
-    lock.unlock();
-    for (const auto& stream : streams) stream->fill();
+    // Whatever rings while it decodes brings it straight round again.
+    const std::uint32_t rings = bell_->rings();
+    {
+      const std::scoped_lock lock(handOver_);
+      // What nobody else holds has been played out, and goes here, off the device's thread.
+      std::erase_if(fed_, [this](const SharedStream& stream) {
+        if (stream.use_count() > 1) return false;
+        if (stream->isNotMusic()) notMusic_.insert(stream->file());
+        return true;
+      });
+      streams = fed_;
+    }
+    mixer_.freePlayedOut();
+    // The newest first: it is the one being heard, or about to be.
+    for (auto stream = streams.rbegin(); stream != streams.rend(); ++stream) (*stream)->fill();
     streams.clear();
-    lock.lock();
-    // A tenth of the ring, so that it never runs low.
-    fed_.wait_for(lock, stop, std::chrono::milliseconds(50), [this] { return opened_; });
+    bell_->waitPast(rings);
   }
 }
 
@@ -252,7 +278,7 @@ std::optional<double> SdlAudio::lengthOf(const std::filesystem::path& file) cons
 SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   if (!isOpen_) return nullptr;
   if (file.extension() == ".mp3") {
-    // Through the music's own decoder, which leaves out the encoder's silence.
+    // Through the music's own decoder, which leaves out the encoder's silence, here on this thread.
     const auto music = MusicStream::open(file, false);
     if (!music) return nullptr;
     auto sound = std::make_shared<DecodedSound>();
@@ -273,15 +299,21 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   return sound;
 }
 
-SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) const {
-  auto music = MusicStream::open(file, loop);
-  if (!music) return nullptr;
+SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) {
+  auto music = std::make_shared<MusicStream>(file, loop, bell_);
   {
-    const std::scoped_lock lock(feeding_);
-    streams_.push_back(music);
-    opened_ = true;
+    const std::scoped_lock lock(handOver_);
+    if (notMusic_.erase(file) > 0) return nullptr;
+    // Found out by the feeder, and still held by whoever played it: it is told of once, here.
+    const auto known = std::ranges::find_if(
+        fed_, [&](const SharedStream& stream) { return stream->file() == file && stream->isNotMusic(); });
+    if (known != fed_.end()) {
+      fed_.erase(known);
+      return nullptr;
+    }
+    fed_.push_back(music);
   }
-  fed_.notify_one();
+  bell_->ring();
   return music;
 }
 

@@ -1,5 +1,6 @@
 // What the player hears while each level is solved: the sounds the game asks for, in the frames it asks for
 // them, summed by the game's own mixer.
+#include "feederInStep.h"
 #include "frame/sounds.h"
 #include "loudness.h"
 #include "platform/desktop.h"
@@ -68,7 +69,7 @@ public:
       if (end <= heard.size()) return;
       const std::size_t done = heard.size();
       heard.resize(end);
-      mixer.render(std::span(heard).subspan(done));
+      feeder_.render(mixer, std::span(heard).subspan(done));
     };
     for (const auto& [frame, what] : calls) {
       renderTo(frame);
@@ -96,8 +97,9 @@ public:
 private:
   // Music is read from its file afresh at every start, as the game reads it.
   SharedStream musicOf(const std::string& file) {
-    auto music = device_->openMusic(resources_.find(file).value(), loops(file));
-    if (!music) throw std::runtime_error("cannot open " + file);
+    auto music = feeder_.open(resources_.find(file).value(), loops(file));
+    music->fill();
+    if (music->isNotMusic()) throw std::runtime_error("cannot open " + file);
     return music;
   }
 
@@ -109,6 +111,7 @@ private:
   }
 
   const Resources& resources_;
+  FeederInStep feeder_;
   std::unique_ptr<SdlAudio> device_ = SdlAudio::unheard();
   std::map<std::string, SharedSound> sounds_;
 };
@@ -204,14 +207,15 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, SoundMix, testing::ValuesIn(everyLevel()), 
 std::vector<float> alone(const std::string& file, double seconds) {
   const auto device = SdlAudio::unheard();
   const auto path = findDataFolder() / file;
+  FeederInStep feeder;
   SoundMixer mixer;
   if (file.ends_with(".mp3")) {
-    mixer.playMusic(device->openMusic(path, loops(file)));
+    mixer.playMusic(feeder.open(path, loops(file)));
   } else {
     mixer.playEffect(device->decode(path), false);
   }
   std::vector<float> heard(static_cast<std::size_t>(seconds * SoundMixer::rate) * 2);
-  mixer.render(heard);
+  feeder.render(mixer, heard);
   return heard;
 }
 
