@@ -13,21 +13,61 @@ constexpr int bufferFrames = 1024;
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
+// How the wave runs between two frames, a quarter, a half and three quarters of the way: a short sinc,
+// windowed, from the `2 * reach` frames around them. Each sums to one, so that a steady level stays itself.
+using Taps = std::array<float, 2 * Limiter::reach>;
+const std::array<Taps, 3> between = [] {
+  std::array<Taps, 3> phases{};
+  for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+    const double offset = static_cast<double>(phase + 1) / 4;
+    double sum = 0;
+    for (std::size_t tap = 0; tap < 2 * Limiter::reach; ++tap) {
+      // From the frame `reach` - 1 before the first of the two to the one `reach` after it.
+      const double x = offset + static_cast<double>(Limiter::reach) - 1 - static_cast<double>(tap);
+      const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / Limiter::reach);
+      phases[phase][tap] = static_cast<float>(sinc * window);
+      sum += sinc * window;
+    }
+    for (float& tap : phases[phase]) tap = static_cast<float>(tap / sum);
+  }
+  return phases;
+}();
+
 } // namespace
 
+float Limiter::peakAfter(std::size_t frame) const {
+  constexpr std::size_t ring = 2 * reach;
+  float peak = 0;
+  for (std::size_t side = 0; side < 2; ++side) {
+    peak = std::max(peak, std::abs(recent_[frame % ring][side]));
+    for (const Taps& taps : between) {
+      float sum = 0;
+      for (std::size_t tap = 0; tap < ring; ++tap)
+        sum += taps[tap] * recent_[(frame + reach + 1 + tap) % ring][side]; // from `reach` - 1 before
+      peak = std::max(peak, std::abs(sum));
+    }
+  }
+  return peak;
+}
+
 std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
-  const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
+  // The frame `reach` before this one, now that the wave on from it is known.
+  constexpr std::size_t ring = 2 * reach;
+  recent_[count_ % ring] = frame;
+  frame = recent_[(count_ + reach) % ring];
+  const float peak = peakAfter(count_ + reach);
   const float wanted = peak > ceiling ? ceiling / peak : 1;
   released_ = std::min(wanted, 1 - (1 - released_) * releaseKept);
 
   // The least of the last `lookahead` + 1, and then the mean of the last `lookahead` of those: a frame leaves
   // at a gain no higher than its own peak asked for, reached smoothly.
-  constexpr std::size_t ring = lookahead + 2;
-  while (lowestEnd_ != lowestFirst_ && lowest_[(lowestEnd_ + ring - 1) % ring].gain >= released_)
-    lowestEnd_ = (lowestEnd_ + ring - 1) % ring;
+  constexpr std::size_t wants = lookahead + 2;
+  while (lowestEnd_ != lowestFirst_ && lowest_[(lowestEnd_ + wants - 1) % wants].gain >= released_)
+    lowestEnd_ = (lowestEnd_ + wants - 1) % wants;
   lowest_[lowestEnd_] = {count_, released_};
-  lowestEnd_ = (lowestEnd_ + 1) % ring;
-  if (lowest_[lowestFirst_].frame + lookahead < count_) lowestFirst_ = (lowestFirst_ + 1) % ring;
+  lowestEnd_ = (lowestEnd_ + 1) % wants;
+  if (lowest_[lowestFirst_].frame + lookahead < count_) lowestFirst_ = (lowestFirst_ + 1) % wants;
   const float least = lowest_[lowestFirst_].gain;
 
   const std::size_t slot = count_ % lookahead;
@@ -155,7 +195,7 @@ void SoundMixer::stopAll() {
 
 bool SoundMixer::isSilent() const {
   const std::scoped_lock lock(mutex_);
-  return quietFor_ >= Limiter::lookahead || (suspended_ && master_ == 0);
+  return quietFor_ >= Limiter::delay || (suspended_ && master_ == 0);
 }
 
 void SoundMixer::setSuspended(bool suspended) {
@@ -179,7 +219,7 @@ void SoundMixer::render(std::span<float> out) {
   const bool anything =
       (music_ && !music_->isOver()) || !fading_.empty() ||
       std::ranges::any_of(effects_, [](const auto& effect) { return effect && !effect->isOver(); });
-  quietFor_ = anything ? 0 : std::min(quietFor_ + out.size() / 2, Limiter::lookahead);
+  quietFor_ = anything ? 0 : std::min(quietFor_ + out.size() / 2, Limiter::delay);
   for (std::size_t at = 0; at + 1 < out.size(); at += 2) {
     master_ = suspended_ ? std::max(0.0F, master_ - masterStep) : std::min(1.0F, master_ + masterStep);
     std::array<float, 2> frame{0, 0};

@@ -36,14 +36,19 @@ struct DecodedSound {
 };
 using SharedSound = std::shared_ptr<const DecodedSound>;
 
-// Holds the loudest moments of the sum just under `ceiling`. It listens a little ahead, so that it has turned
+// Holds the loudest moments of the sum just under `ceiling`, on the samples and between them, where a
+// converter's smooth wave passes over its samples' peaks. It listens a little ahead, so that it has turned
 // down before a peak arrives, and comes back up slowly enough not to be heard pumping.
 class Limiter {
 public:
   static constexpr float ceiling = 0.85F; // about -1.4 dBFS
   static constexpr std::size_t lookahead = 64;
+  // The wave between two frames is found from this many frames either side of them.
+  static constexpr std::size_t reach = 8;
+  // How many frames late a frame comes out.
+  static constexpr std::size_t delay = lookahead + reach;
 
-  // Takes a frame, and gives back the one from `lookahead` frames before.
+  // Takes a frame, and gives back the one from `delay` frames before.
   std::array<float, 2> process(std::array<float, 2> frame);
   // The least gain it has had to use yet.
   float deepest() const { return deepest_; }
@@ -56,6 +61,10 @@ private:
     float gain;
   };
 
+  // The highest the wave goes from the frame `reach` behind the last to the one after it.
+  float peakAfter(std::size_t frame) const;
+
+  std::array<std::array<float, 2>, 2 * reach> recent_{}; // a ring of the last frames in
   std::array<std::array<float, 2>, lookahead> delayed_{};
   std::array<float, lookahead> smoothing_ = filled(1.0F);
   double smoothingSum_ = lookahead;

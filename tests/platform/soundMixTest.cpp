@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace dravel {
 namespace {
@@ -178,7 +179,7 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
   EXPECT_NEAR(lufs(heard), wantedLoudness, 2) << "the level as played";
 
   // Each sound alone, coming out of the limiter's short delay.
-  constexpr std::size_t delay = Limiter::lookahead * 2;
+  constexpr std::size_t delay = Limiter::delay * 2;
   for (const auto& [file, soundCalls, isStopped] : eachSoundOf(calls)) {
     const long start = soundCalls[0].frame;
     SCOPED_TRACE(file + " from frame " + std::to_string(start));
@@ -289,6 +290,22 @@ TEST(Limiter, MeetsASuddenPeakAlreadyTurnedDownAndLetsGoAfter) {
   EXPECT_LT(decibels(limiter.deepest()), -7);
   const auto last = std::span(heard).last(SoundMixer::rate / 10);
   EXPECT_NEAR(std::ranges::max(last), 0.5, 0.01) << "back to its own level";
+}
+
+// A wave at a quarter of the rate, half a turn off its samples, passes 3 dB over the highest of them. A
+// converter plays it so, and it must not pass -1 dB there either.
+TEST(Limiter, HoldsThePeaksBetweenTheSamplesUnderItsCeilingToo) {
+  Limiter limiter;
+  std::vector<float> heard;
+  for (int frame = 0; frame < SoundMixer::rate / 2; ++frame) {
+    const auto sample =
+        static_cast<float>(1.1 * std::sin(std::numbers::pi / 2 * frame + std::numbers::pi / 4));
+    const auto out = limiter.process({sample, -sample});
+    heard.insert(heard.end(), out.begin(), out.end());
+  }
+  EXPECT_LT(std::ranges::max(heard), Limiter::ceiling);
+  EXPECT_LT(decibels(cook::truePeak(heard, 2)), decibels(fullScaleLess1dB) - 0.3);
+  EXPECT_GT(decibels(cook::truePeak(heard, 2)), decibels(Limiter::ceiling) - 0.5) << "and not far under";
 }
 
 } // namespace
