@@ -81,6 +81,8 @@ private:
 
 namespace {
 
+// What one of the file's frames decodes to, in stereo frames.
+constexpr std::size_t framesPerMp3Frame = 1152;
 // Past this many damaged frames with nothing good between them, there is no more music to find.
 constexpr std::size_t mostFaultsInARow = 64;
 
@@ -118,7 +120,7 @@ mpg123_handle* openDecoder(MusicStream::File& file) {
 
 MusicStream::MusicStream(std::filesystem::path file, bool loop, std::shared_ptr<FeederBell> bell)
     : path_(std::move(file)), loop_(loop), readerDecodes_(!bell), bell_(std::move(bell)),
-      decoded_(2 * 1152 * 2), ring_(2 * ringFrames) {}
+      decoded_(2 * 2 * framesPerMp3Frame), ring_(2 * ringFrames) {}
 
 MusicStream::~MusicStream() { closeDecoder(); }
 

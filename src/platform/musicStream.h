@@ -109,10 +109,10 @@ private:
   // The feeder's alone.
   std::unique_ptr<File> file_;
   mpg123_handle_struct* decoder_ = nullptr;
-  bool tried_ = false;
+  bool tried_ = false;           // to open the file, the first time it was filled
   std::size_t length_ = 0;       // in frames, as the file says; 0 when it does not say
   std::size_t sinceStart_ = 0;   // frames decoded since the piece last began
-  std::size_t decodedEnd_ = 0;   // frames in the ring, whether let out or not
+  std::size_t decodedEnd_ = 0;   // frames put in the ring since the start, let out or not
   std::size_t fadingIn_ = 0;     // frames of a fade-in still to come
   std::size_t faultsInARow_ = 0; // damaged frames with nothing good between them
   std::vector<float> decoded_;   // a piece of the file, on its way into the ring

@@ -281,24 +281,24 @@ void SdlAudio::mix(void* self, Uint8* stream, int bytes) {
 
 void SdlAudio::feed(const std::stop_token& stop) {
   const std::stop_callback wake(stop, [this] { bell_->ring(); });
-  std::vector<SharedStream> streams;
+  std::vector<SharedStream> filling;
   while (!stop.stop_requested()) {
     // Whatever rings while it decodes brings it straight round again.
     const std::uint32_t rings = bell_->rings();
     {
       const std::scoped_lock lock(handOver_);
       // What nobody else holds has been played out, and goes here, off the device's thread.
-      std::erase_if(fed_, [this](const SharedStream& stream) {
+      std::erase_if(streams_, [this](const SharedStream& stream) {
         if (stream.use_count() > 1) return false;
         if (stream->isNotMusic()) notMusic_.insert(stream->file());
         return true;
       });
-      streams = fed_;
+      filling = streams_;
     }
     mixer_.freePlayedOut();
     // The newest first: it is the one being heard, or about to be.
-    for (auto stream = streams.rbegin(); stream != streams.rend(); ++stream) (*stream)->fill();
-    streams.clear();
+    for (auto stream = filling.rbegin(); stream != filling.rend(); ++stream) (*stream)->fill();
+    filling.clear();
     bell_->waitPast(rings);
   }
 }
@@ -346,12 +346,12 @@ SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) {
     if (notMusic_.erase(file) > 0) return nullptr;
     // Found out by the feeder, and still held by whoever played it: it is told of once, here.
     const auto known = std::ranges::find_if(
-        fed_, [&](const SharedStream& stream) { return stream->file() == file && stream->isNotMusic(); });
-    if (known != fed_.end()) {
-      fed_.erase(known);
+        streams_, [&](const SharedStream& stream) { return stream->file() == file && stream->isNotMusic(); });
+    if (known != streams_.end()) {
+      streams_.erase(known);
       return nullptr;
     }
-    fed_.push_back(music);
+    streams_.push_back(music);
   }
   bell_->ring();
   return music;

@@ -191,8 +191,8 @@ private:
   SoundMixer mixer_;
   std::map<std::string, SharedSound> effects_;
   const std::shared_ptr<FeederBell> bell_ = std::make_shared<FeederBell>();
-  std::mutex handOver_;           // held only to pass streams and findings between the feeder and the frames
-  std::vector<SharedStream> fed_; // the feeder lets go of one once nobody else holds it
+  std::mutex handOver_; // held only to pass streams and findings between the feeder and the frames
+  std::vector<SharedStream> streams_;        // the feeder lets go of one once nobody else holds it
   std::set<std::filesystem::path> notMusic_; // found so by the feeder, to be told at the next request for it
   std::jthread feeder_;                      // only while the device is open
 };
