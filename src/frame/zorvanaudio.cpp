@@ -32,7 +32,8 @@ void ZorvanAudio::stopAudioStream() {
 }
 
 void ZorvanAudio::startLoop(sounds::Music music) {
-  if (loop_ == music.path || !profile_.musicOn) return;
+  // A loop whose file could no longer be read has ended by itself, and starts again here.
+  if ((loop_ == music.path && device_.isStreamPlaying()) || !profile_.musicOn) return;
   playAudioStream(music, true);
   loop_ = music.path;
 }

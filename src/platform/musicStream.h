@@ -1,13 +1,19 @@
 // A piece of music read from its file as it plays: a little of it is decoded ahead of the mixer into a ring,
 // and nothing of it is ever held whole. The silence that the encoder put at each end of an MP3 is left out,
 // so that a loop comes round to its first sample straight after its last.
+//
+// Two threads share one: a feeder that opens the file and decodes, and a reader, the mixer, which only copies
+// what is ready and never waits for the file. Where the file is damaged the music fades out and, past the
+// damage, back in; a loop that ends too soon comes round to its start the same way.
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,15 +22,44 @@ struct mpg123_handle_struct;
 
 namespace dravel {
 
+// Half a cosine, from 0 to 1 over `length`: it leaves and arrives flat, so that even the first sample of a
+// fade is as good as silent.
+inline float ease(std::size_t done, std::size_t length) {
+  if (done >= length) return 1;
+  return 0.5F -
+         0.5F * std::cos(std::numbers::pi_v<float> * static_cast<float>(done) / static_cast<float>(length));
+}
+
+// Wakes the feeder from any thread, the device's too, without ever waiting.
+class FeederBell {
+public:
+  void ring() {
+    rings_.fetch_add(1, std::memory_order_release);
+    rings_.notify_one();
+  }
+  std::uint32_t rings() const { return rings_.load(std::memory_order_acquire); }
+  // Returns once it has been rung since `seen`, or at once if it already has.
+  void waitPast(std::uint32_t seen) const { rings_.wait(seen, std::memory_order_acquire); }
+
+private:
+  std::atomic<std::uint32_t> rings_ = 0;
+};
+
 class MusicStream {
 public:
   static constexpr int rate = 44100;
-  // Half a second: the feeder comes by far more often than that, and the ring is small enough not to count.
+  // Half a second, in stereo frames: the feeder is asked back long before it runs out, and the ring is small
+  // enough not to count.
   static constexpr std::size_t ringFrames = rate / 2;
-  // What a start decodes at once, so that the first frames are there before the mixer asks.
-  static constexpr std::size_t primedFrames = rate / 20;
+  // Where the music must stop in the middle of itself, it fades as the mixer's stops do.
+  static constexpr std::size_t fadeOutFrames = rate * 25 / 1000;
+  static constexpr std::size_t fadeInFrames = rate * 15 / 1000;
 
-  // Nothing when the file is not music, or holds not one sample of it.
+  // One for a feeder to open and decode, which the reader rings through `bell` when it wants more. Nothing
+  // is read from the file here. Without a bell, `read` decodes what it lacks on its own thread.
+  MusicStream(std::filesystem::path file, bool loop, std::shared_ptr<FeederBell> bell);
+  // One read on the caller's own thread, as a tool reads a file whole: already begun, and `read` decodes what
+  // it lacks. Nothing when the file is not music, or holds not one sample of it.
   static std::shared_ptr<MusicStream> open(const std::filesystem::path& file, bool loop);
   // In frames of the music itself, without the encoder's silence. Nothing when it is not music.
   static std::optional<std::size_t> lengthOf(const std::filesystem::path& file);
@@ -32,28 +67,61 @@ public:
   MusicStream(const MusicStream&) = delete;
   MusicStream& operator=(const MusicStream&) = delete;
 
-  // Copies the next stereo frames, left and right interleaved, and gives how many samples it copied: fewer
-  // only at the end of a piece that does not loop. When the feeder is late, it decodes them on the spot.
+  // The reader's side. Copies the next stereo frames that are ready, left and right interleaved, and gives
+  // how many samples it copied: fewer when the feeder is behind, or at the end of a piece that does not loop.
   std::size_t read(std::span<float> out);
-  // Decodes until the ring is full or the piece has ended.
-  void fill();
+  std::size_t readyFrames() const;
   // True once the piece has ended and every frame of it has been read.
   bool isDrained() const;
+  bool hasEnded() const { return ended_.load(std::memory_order_acquire); }
+
+  // The feeder's side. Opens the file the first time, then decodes until the ring is full or the piece has
+  // ended. Only ever called from one thread at a time.
+  void fill();
+  // True once the feeder has found that the file is not music at all.
+  bool isNotMusic() const { return notMusic_.load(std::memory_order_acquire); }
+  const std::filesystem::path& file() const { return path_; }
+
+  // The file beneath, read in long pieces.
+  class File;
 
 private:
-  MusicStream(mpg123_handle_struct* decoder, bool loop);
-  // Decodes until the ring holds that many samples, or the piece has ended.
-  void fillUpTo(std::size_t samples);
+  enum class Stop { end, fault };
 
-  std::mutex decoding_; // whoever decodes holds it, so that only one writes into the ring
-  mpg123_handle_struct* decoder_;
+  // Comes back to the start of the file, or opens it afresh; false when it cannot.
+  bool start(bool afresh);
+  void closeDecoder();
+  // Copies decoded frames into the ring behind the held-back tail, fading them in after a fault.
+  void append(std::span<const float> frames);
+  // Lets the reader have all but the last fade's worth, which waits in case the music must fade out there.
+  void release(bool all);
+  // The music stops short: the tail that has not been let out fades to silence.
+  void fadeOutTail();
+  // After the last frame of a pass, or a fault, a damaged frame among them: false once it has ended for good.
+  bool goOnAfter(Stop stop, bool damaged);
+  void end();
+
+  const std::filesystem::path path_;
   const bool loop_;
+  const bool readerDecodes_;
+  std::shared_ptr<FeederBell> bell_;
+
+  // The feeder's alone.
+  std::unique_ptr<File> file_;
+  mpg123_handle_struct* decoder_ = nullptr;
+  bool tried_ = false;           // to open the file, the first time it was filled
+  std::size_t length_ = 0;       // in frames, as the file says; 0 when it does not say
+  std::size_t sinceStart_ = 0;   // frames decoded since the piece last began
+  std::size_t decodedEnd_ = 0;   // frames put in the ring since the start, let out or not
+  std::size_t fadingIn_ = 0;     // frames of a fade-in still to come
+  std::size_t faultsInARow_ = 0; // damaged frames with nothing good between them
+  std::vector<float> decoded_;   // a piece of the file, on its way into the ring
   std::vector<float> ring_;
-  std::vector<float> decoded_; // a piece of the file, on its way into the ring
-  // Samples written and read since the start; each side moves only its own.
+
+  // Frames let out to the reader, and frames it has read, since the start; each side moves only its own.
   std::atomic<std::size_t> written_ = 0, read_ = 0;
-  std::atomic<bool> ended_ = false;
-  std::size_t sinceStart_ = 0; // samples decoded since the piece last began, to tell an empty one
+  std::atomic<bool> ended_ = false, notMusic_ = false;
+  std::atomic<bool> asked_ = false; // the reader has rung for more since the feeder last came
 };
 
 using SharedStream = std::shared_ptr<MusicStream>;

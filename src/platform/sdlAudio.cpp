@@ -13,28 +13,61 @@ constexpr int bufferFrames = 1024;
 // How fast the limiter lets go again, in frames: a tenth of a second to come most of the way back.
 const float releaseKept = std::exp(-1.0F / (0.1F * SoundMixer::rate));
 
-// Half a cosine: it leaves and arrives flat, so that even the first sample of a fade is as good as silent.
-float ease(std::size_t done, std::size_t length) {
-  if (done >= length) return 1;
-  return 0.5F -
-         0.5F * std::cos(std::numbers::pi_v<float> * static_cast<float>(done) / static_cast<float>(length));
-}
+// How the wave runs between two frames, a quarter, a half and three quarters of the way: a short sinc,
+// windowed, from the `2 * reach` frames around them. Each sums to one, so that a steady level stays itself.
+using Taps = std::array<float, 2 * Limiter::reach>;
+const std::array<Taps, 3> between = [] {
+  std::array<Taps, 3> phases{};
+  for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+    const double offset = static_cast<double>(phase + 1) / 4;
+    double sum = 0;
+    for (std::size_t tap = 0; tap < 2 * Limiter::reach; ++tap) {
+      // From the frame `reach` - 1 before the first of the two to the one `reach` after it.
+      const double x = offset + static_cast<double>(Limiter::reach) - 1 - static_cast<double>(tap);
+      const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+      const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / Limiter::reach);
+      phases[phase][tap] = static_cast<float>(sinc * window);
+      sum += sinc * window;
+    }
+    for (float& tap : phases[phase]) tap = static_cast<float>(tap / sum);
+  }
+  return phases;
+}();
 
 } // namespace
 
+float Limiter::peakAfter(std::size_t frame) const {
+  constexpr std::size_t ring = 2 * reach;
+  float peak = 0;
+  for (std::size_t side = 0; side < 2; ++side) {
+    peak = std::max(peak, std::abs(recent_[frame % ring][side]));
+    for (const Taps& taps : between) {
+      float sum = 0;
+      for (std::size_t tap = 0; tap < ring; ++tap)
+        sum += taps[tap] * recent_[(frame + reach + 1 + tap) % ring][side]; // from `reach` - 1 before
+      peak = std::max(peak, std::abs(sum));
+    }
+  }
+  return peak;
+}
+
 std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
-  const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
+  // The frame `reach` before this one, now that the wave on from it is known.
+  constexpr std::size_t ring = 2 * reach;
+  recent_[count_ % ring] = frame;
+  frame = recent_[(count_ + reach) % ring];
+  const float peak = peakAfter(count_ + reach);
   const float wanted = peak > ceiling ? ceiling / peak : 1;
   released_ = std::min(wanted, 1 - (1 - released_) * releaseKept);
 
   // The least of the last `lookahead` + 1, and then the mean of the last `lookahead` of those: a frame leaves
   // at a gain no higher than its own peak asked for, reached smoothly.
-  constexpr std::size_t ring = lookahead + 2;
-  while (lowestEnd_ != lowestFirst_ && lowest_[(lowestEnd_ + ring - 1) % ring].gain >= released_)
-    lowestEnd_ = (lowestEnd_ + ring - 1) % ring;
+  constexpr std::size_t wants = lookahead + 2;
+  while (lowestEnd_ != lowestFirst_ && lowest_[(lowestEnd_ + wants - 1) % wants].gain >= released_)
+    lowestEnd_ = (lowestEnd_ + wants - 1) % wants;
   lowest_[lowestEnd_] = {count_, released_};
-  lowestEnd_ = (lowestEnd_ + 1) % ring;
-  if (lowest_[lowestFirst_].frame + lookahead < count_) lowestFirst_ = (lowestFirst_ + 1) % ring;
+  lowestEnd_ = (lowestEnd_ + 1) % wants;
+  if (lowest_[lowestFirst_].frame + lookahead < count_) lowestFirst_ = (lowestFirst_ + 1) % wants;
   const float least = lowest_[lowestFirst_].gain;
 
   const std::size_t slot = count_ % lookahead;
@@ -54,13 +87,14 @@ std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
 
 bool SoundMixer::Voice::isOver() const {
   if (stoppedAt && played >= *stoppedAt + SoundMixer::fadeOut) return true;
-  if (music) return position == read.size() && music->isDrained();
+  if (music) return music->isDrained();
   // A sound of no frames at all would never be over as a loop.
   return sound->frames() == 0 || (!loop && position >= sound->frames());
 }
 
 float SoundMixer::Voice::gain() const {
-  float gain = volume * ease(played, SoundMixer::fadeIn);
+  // Music fades in as it comes, which may be later than it starts.
+  float gain = music ? volume : volume * ease(played, SoundMixer::fadeIn);
   if (stoppedAt) gain *= 1 - ease(played - *stoppedAt, SoundMixer::fadeOut);
   return gain;
 }
@@ -68,46 +102,56 @@ float SoundMixer::Voice::gain() const {
 void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
   if (isOver()) return;
   const float level = gain();
+  ++played;
   if (music) {
-    if (position == read.size()) {
-      read.resize(read.capacity());
-      read.resize(music->read(read));
-      position = 0;
+    std::array<float, 2> next{};
+    if (music->read(next) == 0) {
+      heardFor = 0;
+      return;
     }
-    if (position == read.size()) return; // the last of it was just read
-    frame[0] += read[position] * level;
-    frame[1] += read[position + 1] * level;
-    position += 2;
-    ++played;
+    // Where the music is about to run out of what is ready, it fades to silence by the last frame of it; and
+    // wherever it had none, back in. At its end, its file's own last samples are heard as they are.
+    std::size_t faded = heardFor;
+    if (!music->hasEnded()) faded = std::min(faded, music->readyFrames());
+    const float supply = ease(faded, SoundMixer::fadeIn);
+    heardFor = faded + 1;
+    frame[0] += next[0] * level * supply;
+    frame[1] += next[1] * level * supply;
     return;
   }
   frame[0] += sound->at(2 * position) * level;
   frame[1] += sound->at(2 * position + 1) * level;
-  ++played;
   if (++position == sound->frames() && loop) position = 0;
 }
 
 void SoundMixer::stopVoice(std::optional<Voice>& voice) {
   if (!voice) return;
-  if (!voice->isOver()) {
-    if (!voice->stoppedAt) voice->stoppedAt = voice->played;
-    fading_.push_back(*std::move(voice));
-  }
+  if (!voice->isOver() && !voice->stoppedAt) voice->stoppedAt = voice->played;
+  (voice->isOver() ? playedOut_ : fading_).push_back(*std::move(voice));
   voice.reset();
 }
 
+std::list<SoundMixer::Voice> SoundMixer::takePlayedOut() { return std::exchange(playedOut_, {}); }
+
+void SoundMixer::freePlayedOut() {
+  std::list<Voice> gone;
+  const std::scoped_lock lock(mutex_);
+  gone = takePlayedOut();
+}
+
 void SoundMixer::playMusic(SharedStream music) {
-  Voice voice{.music = std::move(music), .loop = false, .volume = musicVolume};
-  // Enough for a buffer of the device's at a time, reserved here and not on its thread.
-  voice.read.reserve(2 * bufferFrames);
+  std::list<Voice> gone; // let go of after the lock
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
-  music_ = std::move(voice);
+  music_ = Voice{.music = std::move(music), .loop = false, .volume = musicVolume};
+  gone = takePlayedOut();
 }
 
 void SoundMixer::stopMusic() {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
+  gone = takePlayedOut();
 }
 
 bool SoundMixer::isMusicPlaying() const {
@@ -116,7 +160,9 @@ bool SoundMixer::isMusicPlaying() const {
 }
 
 std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
+  gone = takePlayedOut();
   for (std::size_t slot = 0; slot < effects_.size(); ++slot) {
     const auto& effect = effects_[slot];
     if (effect && !effect->isOver() && effect->sound == sound && effect->played < together)
@@ -125,25 +171,31 @@ std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
   const auto free =
       std::ranges::find_if(effects_, [](const auto& effect) { return !effect || effect->isOver(); });
   if (free == effects_.end()) return std::nullopt;
+  stopVoice(*free);
+  gone.splice(gone.end(), takePlayedOut());
   *free = Voice{.sound = std::move(sound), .loop = loop, .volume = effectVolume};
   return static_cast<int>(free - effects_.begin()) + 1;
 }
 
 void SoundMixer::stopEffect(int id) {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   if (id < 1 || id > static_cast<int>(effects_.size())) return;
   stopVoice(effects_[id - 1]);
+  gone = takePlayedOut();
 }
 
 void SoundMixer::stopAll() {
+  std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   stopVoice(music_);
   for (auto& effect : effects_) stopVoice(effect);
+  gone = takePlayedOut();
 }
 
 bool SoundMixer::isSilent() const {
   const std::scoped_lock lock(mutex_);
-  return quietFor_ >= Limiter::lookahead || (suspended_ && master_ == 0);
+  return quietFor_ >= Limiter::delay || (suspended_ && master_ == 0);
 }
 
 void SoundMixer::setSuspended(bool suspended) {
@@ -167,7 +219,7 @@ void SoundMixer::render(std::span<float> out) {
   const bool anything =
       (music_ && !music_->isOver()) || !fading_.empty() ||
       std::ranges::any_of(effects_, [](const auto& effect) { return effect && !effect->isOver(); });
-  quietFor_ = anything ? 0 : std::min(quietFor_ + out.size() / 2, Limiter::lookahead);
+  quietFor_ = anything ? 0 : std::min(quietFor_ + out.size() / 2, Limiter::delay);
   for (std::size_t at = 0; at + 1 < out.size(); at += 2) {
     master_ = suspended_ ? std::max(0.0F, master_ - masterStep) : std::min(1.0F, master_ + masterStep);
     std::array<float, 2> frame{0, 0};
@@ -183,14 +235,20 @@ void SoundMixer::render(std::span<float> out) {
     out[at] = frame[0];
     out[at + 1] = frame[1];
   }
-  fading_.remove_if([](const Voice& voice) { return voice.isOver(); });
+  // Moved, not freed: a list hands its nodes over without a call to the allocator.
+  for (auto voice = fading_.begin(); voice != fading_.end();)
+    if (voice->isOver())
+      playedOut_.splice(playedOut_.end(), fading_, voice++);
+    else
+      ++voice;
 }
 
 SdlAudio::SdlAudio()
     : isOpen_(audio_.isUp() &&
-              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0),
-      feeder_([this](const std::stop_token& stop) { feed(stop); }) {
-  if (isOpen_) Mix_SetPostMix(&SdlAudio::mix, this);
+              Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0) {
+  if (!isOpen_) return;
+  feeder_ = std::jthread([this](const std::stop_token& stop) { feed(stop); });
+  Mix_SetPostMix(&SdlAudio::mix, this);
 }
 
 SdlAudio::~SdlAudio() {
@@ -222,18 +280,26 @@ void SdlAudio::mix(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlAudio::feed(const std::stop_token& stop) {
-  std::unique_lock lock(feeding_);
+  const std::stop_callback wake(stop, [this] { bell_->ring(); });
+  std::vector<SharedStream> filling;
   while (!stop.stop_requested()) {
-    // What nobody else holds has been played out, and goes here, off the device's thread.
-    std::erase_if(streams_, [](const SharedStream& stream) { return stream.use_count() == 1; });
-    std::vector<SharedStream> streams = streams_;
-    opened_ = false;
-    lock.unlock();
-    for (const auto& stream : streams) stream->fill();
-    streams.clear();
-    lock.lock();
-    // A tenth of the ring, so that it never runs low.
-    fed_.wait_for(lock, stop, std::chrono::milliseconds(50), [this] { return opened_; });
+    // Whatever rings while it decodes brings it straight round again.
+    const std::uint32_t rings = bell_->rings();
+    {
+      const std::scoped_lock lock(handOver_);
+      // What nobody else holds has been played out, and goes here, off the device's thread.
+      std::erase_if(streams_, [this](const SharedStream& stream) {
+        if (stream.use_count() > 1) return false;
+        if (stream->isNotMusic()) notMusic_.insert(stream->file());
+        return true;
+      });
+      filling = streams_;
+    }
+    mixer_.freePlayedOut();
+    // The newest first: it is the one being heard, or about to be.
+    for (auto stream = filling.rbegin(); stream != filling.rend(); ++stream) (*stream)->fill();
+    filling.clear();
+    bell_->waitPast(rings);
   }
 }
 
@@ -252,7 +318,7 @@ std::optional<double> SdlAudio::lengthOf(const std::filesystem::path& file) cons
 SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   if (!isOpen_) return nullptr;
   if (file.extension() == ".mp3") {
-    // Through the music's own decoder, which leaves out the encoder's silence.
+    // Through the music's own decoder, which leaves out the encoder's silence, here on this thread.
     const auto music = MusicStream::open(file, false);
     if (!music) return nullptr;
     auto sound = std::make_shared<DecodedSound>();
@@ -273,15 +339,21 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   return sound;
 }
 
-SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) const {
-  auto music = MusicStream::open(file, loop);
-  if (!music) return nullptr;
+SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) {
+  auto music = std::make_shared<MusicStream>(file, loop, bell_);
   {
-    const std::scoped_lock lock(feeding_);
+    const std::scoped_lock lock(handOver_);
+    if (notMusic_.erase(file) > 0) return nullptr;
+    // Found out by the feeder, and still held by whoever played it: it is told of once, here.
+    const auto known = std::ranges::find_if(
+        streams_, [&](const SharedStream& stream) { return stream->file() == file && stream->isNotMusic(); });
+    if (known != streams_.end()) {
+      streams_.erase(known);
+      return nullptr;
+    }
     streams_.push_back(music);
-    opened_ = true;
   }
-  fed_.notify_one();
+  bell_->ring();
   return music;
 }
 

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <thread>
 #include <vector>
@@ -36,14 +36,19 @@ struct DecodedSound {
 };
 using SharedSound = std::shared_ptr<const DecodedSound>;
 
-// Holds the loudest moments of the sum just under `ceiling`. It listens a little ahead, so that it has turned
+// Holds the loudest moments of the sum just under `ceiling`, on the samples and between them, where a
+// converter's smooth wave passes over its samples' peaks. It listens a little ahead, so that it has turned
 // down before a peak arrives, and comes back up slowly enough not to be heard pumping.
 class Limiter {
 public:
   static constexpr float ceiling = 0.85F; // about -1.4 dBFS
   static constexpr std::size_t lookahead = 64;
+  // The wave between two frames is found from this many frames either side of them.
+  static constexpr std::size_t reach = 8;
+  // How many frames late a frame comes out.
+  static constexpr std::size_t delay = lookahead + reach;
 
-  // Takes a frame, and gives back the one from `lookahead` frames before.
+  // Takes a frame, and gives back the one from `delay` frames before.
   std::array<float, 2> process(std::array<float, 2> frame);
   // The least gain it has had to use yet.
   float deepest() const { return deepest_; }
@@ -56,6 +61,10 @@ private:
     float gain;
   };
 
+  // The highest the wave goes from the frame `reach` behind the last to the one after it.
+  float peakAfter(std::size_t frame) const;
+
+  std::array<std::array<float, 2>, 2 * reach> recent_{}; // a ring of the last frames in
   std::array<std::array<float, 2>, lookahead> delayed_{};
   std::array<float, lookahead> smoothing_ = filled(1.0F);
   double smoothingSum_ = lookahead;
@@ -104,23 +113,27 @@ public:
   void stopAll();
   // True when nothing plays or fades any more, and the limiter has let out the last of it.
   bool isSilent() const;
+  // Lets go of the sounds that have been played out, here and not on the device's thread. Every call that
+  // starts or stops a sound does it too.
+  void freePlayedOut();
 
   float deepestLimit() const;
   std::size_t timesLimited() const;
-  // Fills interleaved stereo frames with what is heard next.
+  // Fills interleaved stereo frames with what is heard next. It never waits for a file: where the music has
+  // nothing ready, its part is silence, faded out before and back in after.
   void render(std::span<float> out);
 
 private:
-  // An effect, or the music, which it reads a little at a time.
+  // An effect, or the music, which it takes from its stream a frame at a time.
   struct Voice {
     SharedSound sound;
     SharedStream music;
     bool loop;
     float volume;
-    std::size_t position = 0; // into the sound, or into what was read of the music
-    std::size_t played = 0;   // frames since the start
+    std::size_t position = 0; // into the sound
+    std::size_t played = 0;   // frames since the start, heard or not
     std::optional<std::size_t> stoppedAt;
-    std::vector<float> read{}; // the music's next samples
+    std::size_t heardFor = 0; // how far into its fade in the music is, since it last had nothing ready
 
     bool isOver() const;
     float gain() const;
@@ -128,11 +141,14 @@ private:
     void mixInto(std::array<float, 2>& frame);
   };
   void stopVoice(std::optional<Voice>& voice);
+  // What has been played out, to be let go of by the caller once it has let go of the lock.
+  std::list<Voice> takePlayedOut();
 
   mutable std::mutex mutex_;
   std::optional<Voice> music_;
   std::array<std::optional<Voice>, AudioDevice::channelCount> effects_;
-  std::list<Voice> fading_; // stopped, and on their way out
+  std::list<Voice> fading_;    // stopped, and on their way out
+  std::list<Voice> playedOut_; // over, and waiting to be let go of off the device's thread
   bool suspended_ = false;
   float master_ = 1;
   Limiter limiter_;
@@ -151,10 +167,11 @@ public:
   std::optional<double> lengthOf(const std::filesystem::path& file) const;
   // The whole of an effect's file as the mixer takes it. Nothing when it is not a sound, or holds none.
   SharedSound decode(const std::filesystem::path& file) const;
-  // A file of music ready to be played, which this device then keeps decoded ahead. Nothing when it is not
-  // music, or holds none.
-  SharedStream openMusic(const std::filesystem::path& file, bool loop) const;
+  // A file of music to be played, which this device's feeder opens and then keeps decoded ahead. The file is
+  // not touched here. Nothing when its feeder has found it is not music since it was last asked for.
+  SharedStream openMusic(const std::filesystem::path& file, bool loop);
 
+  // True at once for any file that is not known not to be music: the feeder, not the caller, opens it.
   bool playStream(const SoundFile& file, bool loop) override;
   void stopStream() override { mixer_.stopMusic(); }
   bool isStreamPlaying() const override { return mixer_.isMusicPlaying(); }
@@ -165,18 +182,19 @@ public:
 
 private:
   static void mix(void* self, Uint8* stream, int bytes);
-  // Keeps the ring of every piece of music that plays or fades full, away from the frames and the device.
+  // Opens and decodes every piece of music that plays or fades, away from the frames and the device, each
+  // time one of them asks for more.
   void feed(const std::stop_token& stop);
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool isOpen_;
-  mutable SoundMixer mixer_;
+  SoundMixer mixer_;
   std::map<std::string, SharedSound> effects_;
-  mutable std::mutex feeding_;
-  mutable std::condition_variable_any fed_;
-  mutable std::vector<SharedStream> streams_; // the feeder lets go of one once nobody else holds it
-  mutable bool opened_ = false;
-  std::jthread feeder_;
+  const std::shared_ptr<FeederBell> bell_ = std::make_shared<FeederBell>();
+  std::mutex handOver_; // held only to pass streams and findings between the feeder and the frames
+  std::vector<SharedStream> streams_;        // the feeder lets go of one once nobody else holds it
+  std::set<std::filesystem::path> notMusic_; // found so by the feeder, to be told at the next request for it
+  std::jthread feeder_;                      // only while the device is open
 };
 
 } // namespace dravel

@@ -1,13 +1,18 @@
-// The game's sound device on the game's own files: music read as it plays, files that hold no sound, and the
-// last moment before the device closes.
+// The game's sound device on the game's own files: music read as it plays, damaged or cut short under it,
+// files that hold no sound, and the last moment before the device closes.
+#include "feederInStep.h"
 #include "frame/sounds.h"
+#include "frame/zorvanaudio.h"
 #include "platform/desktop.h"
+#include "platform/localServices.h"
 #include "platform/sdlAudio.h"
 #include "replay/scriptedDevice.h"
+#include "support/testGame.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <random>
 
 namespace dravel {
 namespace {
@@ -18,36 +23,176 @@ std::filesystem::path musicFile(sounds::Music music) {
   return findDataFolder() / (std::string(music.path) + ".mp3");
 }
 
-std::vector<float> readAll(MusicStream& music, std::size_t frames) {
-  std::vector<float> samples(2 * frames);
-  samples.resize(music.read(samples));
-  return samples;
-}
-
 TEST(StreamedMusic, ComesRoundToItsFirstSampleStraightAfterItsLast) {
-  const auto audio = SdlAudio::unheard();
   std::vector<sounds::Music> loops{sounds::musicGame.begin(), sounds::musicGame.end()};
   loops.push_back(sounds::musicMenuLoop);
   for (const auto loop : loops) {
     SCOPED_TRACE(loop.path);
+    FeederInStep feeder;
     const auto length = MusicStream::lengthOf(musicFile(loop));
     ASSERT_TRUE(length);
-    const auto once = audio->openMusic(musicFile(loop), false);
-    ASSERT_TRUE(once);
-    const auto played = readAll(*once, *length + SoundMixer::rate);
+    const auto once = feeder.open(musicFile(loop), false);
+    const auto played = feeder.read(*once, *length + SoundMixer::rate);
     EXPECT_EQ(played.size(), 2 * *length) << "all of it, and not a sample of the encoder's silence";
     EXPECT_TRUE(once->isDrained());
 
     // Read in pieces of a device's buffer, as the mixer reads it, across the seam.
-    const auto looped = audio->openMusic(musicFile(loop), true);
-    std::vector<float> heard;
-    for (std::vector<float> piece(2 * 1024); heard.size() < played.size() + 2 * SoundMixer::rate;)
-      heard.insert(heard.end(), piece.begin(), piece.begin() + static_cast<long>(looped->read(piece)));
-    ASSERT_EQ(heard.size() % 2048, 0) << "a loop never runs short";
-    const std::span again = std::span(heard).subspan(played.size(), 2 * SoundMixer::rate);
+    const auto looped = feeder.open(musicFile(loop), true);
+    const auto heard = feeder.read(*looped, *length + SoundMixer::rate);
+    ASSERT_EQ(heard.size(), 2 * (*length + SoundMixer::rate)) << "a loop never runs short";
+    const std::span again = std::span(heard).subspan(played.size());
     EXPECT_TRUE(std::ranges::equal(again, std::span(played).first(again.size())));
     EXPECT_TRUE(std::ranges::equal(std::span(heard).first(played.size()), played));
   }
+}
+
+// Where the music stops in the middle of itself, and whether it starts again, in what a stream gives.
+struct Break {
+  std::size_t from;   // the first frame that is not as the whole file has it
+  std::size_t silent; // the first frame of silence after it
+  float before;       // the largest step from a sample to the next in the millisecond before the silence
+  float after;        // and in the millisecond after it
+};
+
+std::optional<Break> firstBreak(std::span<const float> heard, std::span<const float> whole) {
+  std::size_t from = 0;
+  while (from < std::min(heard.size(), whole.size()) / 2 && heard[2 * from] == whole[2 * from] &&
+         heard[2 * from + 1] == whole[2 * from + 1])
+    ++from;
+  std::size_t silent = from;
+  while (2 * silent + 1 < heard.size() && (heard[2 * silent] != 0 || heard[2 * silent + 1] != 0)) ++silent;
+  if (2 * silent + 1 >= heard.size()) return std::nullopt;
+  const auto largestStep = [&](std::size_t first, std::size_t last) {
+    float largest = 0;
+    for (std::size_t sample = std::max<std::size_t>(2 * first, 2); sample < std::min(2 * last, heard.size());
+         ++sample)
+      largest = std::max(largest, std::abs(heard[sample] - heard[sample - 2]));
+    return largest;
+  };
+  return Break{from, silent, largestStep(silent - millisecond, silent + 1),
+               largestStep(silent, silent + millisecond)};
+}
+
+// A copy of the menu's theme, the one heard longest, to be spoiled.
+std::filesystem::path copyOfTheMenuTheme(const TemporaryFolder& folder) {
+  const auto copy = folder.path() / "theme.mp3";
+  std::filesystem::copy_file(musicFile(sounds::musicMenuLoop), copy);
+  return copy;
+}
+
+TEST(StreamedMusic, FadesOverDamageInTheMiddleOfATheme) {
+  const TemporaryFolder folder;
+  const auto theme = copyOfTheMenuTheme(folder);
+  const auto size = std::filesystem::file_size(theme);
+  {
+    std::fstream file(theme, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(size / 2));
+    std::minstd_rand noise(7);
+    for (int byte = 0; byte < 4000; ++byte) file.put(static_cast<char>(noise()));
+  }
+  FeederInStep feeder;
+  const auto length = *MusicStream::lengthOf(musicFile(sounds::musicMenuLoop));
+  const auto whole = feeder.read(*feeder.open(musicFile(sounds::musicMenuLoop), false), length);
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looped" : "once");
+    const auto damaged = feeder.open(theme, loop);
+    const auto heard = feeder.read(*damaged, length + SoundMixer::rate);
+    const auto broken = firstBreak(heard, whole);
+    ASSERT_TRUE(broken) << "the music stops dead at frame " << heard.size() / 2;
+    EXPECT_NEAR(static_cast<double>(broken->from) / static_cast<double>(length), 0.5, 0.05);
+    EXPECT_LT(broken->silent - broken->from, SoundMixer::rate / 10) << "it stops where the damage is";
+    EXPECT_LT(broken->before, 1e-3F) << "it fades out";
+    EXPECT_LT(broken->after, 1e-3F) << "and back in";
+    // All but the damaged frames, which are far less than a second.
+    EXPECT_GT(heard.size(), 2 * (length - SoundMixer::rate));
+    EXPECT_EQ(damaged->isDrained(), !loop);
+  }
+}
+
+TEST(StreamedMusic, ALoopCutShortAsItPlaysFadesAndComesRoundToItsStart) {
+  const TemporaryFolder folder;
+  const auto theme = copyOfTheMenuTheme(folder);
+  FeederInStep feeder;
+  const auto whole = feeder.read(*feeder.open(theme, false), 40 * SoundMixer::rate);
+  const auto music = feeder.open(theme, true);
+  auto heard = feeder.read(*music, SoundMixer::rate);
+  std::filesystem::resize_file(theme, std::filesystem::file_size(theme) * 2 / 5);
+  const auto more = feeder.read(*music, 40 * SoundMixer::rate);
+  heard.insert(heard.end(), more.begin(), more.end());
+  ASSERT_EQ(heard.size(), 2 * 41 * SoundMixer::rate) << "it never ends";
+
+  const auto broken = firstBreak(heard, whole);
+  ASSERT_TRUE(broken);
+  EXPECT_NEAR(static_cast<double>(broken->from) / SoundMixer::rate, 71.1 * 2 / 5, 2) << "where it was cut";
+  EXPECT_LT(broken->before, 1e-3F) << "it fades out";
+  EXPECT_LT(broken->after, 1e-3F) << "and back in";
+  const std::span again = std::span(heard).subspan(2 * (broken->silent + 1 + MusicStream::fadeInFrames));
+  const std::span start = std::span(whole).subspan(2 * MusicStream::fadeInFrames);
+  ASSERT_GT(again.size(), 2 * 10 * SoundMixer::rate);
+  EXPECT_TRUE(std::ranges::equal(again, start.first(again.size()))) << "from its start, as it began";
+}
+
+TEST(StreamedMusic, FadesOutAndEndsOnceItsFileCanNoLongerBeRead) {
+  const TemporaryFolder folder;
+  const auto theme = copyOfTheMenuTheme(folder);
+  FeederInStep feeder;
+  const auto whole = feeder.read(*feeder.open(theme, false), 10 * SoundMixer::rate);
+  const auto music = feeder.open(theme, true);
+  auto heard = feeder.read(*music, SoundMixer::rate);
+  std::filesystem::resize_file(theme, 0);
+  const auto more = feeder.read(*music, 20 * SoundMixer::rate);
+  heard.insert(heard.end(), more.begin(), more.end());
+  EXPECT_TRUE(music->isDrained());
+  EXPECT_LT(heard.size(), 2 * 10 * SoundMixer::rate) << "what was read before it went";
+  const auto broken = firstBreak(heard, whole);
+  ASSERT_TRUE(broken) << "it stops dead";
+  EXPECT_EQ(broken->silent + 1, heard.size() / 2) << "the last sample is its silence";
+  EXPECT_LT(broken->before, 1e-3F) << "it fades out";
+  EXPECT_FALSE(music->isNotMusic()) << "it was";
+}
+
+// With nothing of the music ready, the device's thread does not wait for it: the effects play on, the music
+// is silent, and comes in with its fade once the feeder has caught up.
+TEST(SoundMixer, PlaysTheEffectsOnWhileTheMusicHasNothingReady) {
+  const auto device = SdlAudio::unheard();
+  auto file = findDataFolder() / sounds::sfxGamePickup.path;
+  file += ".wav";
+  const auto pickup = device->decode(file);
+  ASSERT_TRUE(pickup);
+  const auto effectAlone = [&] {
+    SoundMixer mixer;
+    mixer.playEffect(pickup, false);
+    std::vector<float> heard(2 * 4096);
+    mixer.render(heard);
+    return heard;
+  }();
+
+  FeederInStep feeder;
+  const auto music = feeder.open(musicFile(sounds::musicMenuLoop), true);
+  SoundMixer mixer;
+  mixer.playMusic(music);
+  const auto effect = mixer.playEffect(pickup, false);
+  std::vector<float> heard(2 * 4096);
+  mixer.render(heard);
+  EXPECT_EQ(heard, effectAlone) << "the music was not read on the device's thread";
+  EXPECT_TRUE(mixer.isMusicPlaying());
+  mixer.stopEffect(effect.value());
+  mixer.render(heard);
+  EXPECT_EQ(heard.back(), 0);
+
+  // Half a second is ready, and then the feeder is late: the music fades out before it runs dry.
+  music->fill();
+  std::vector<float> more(2 * SoundMixer::rate);
+  mixer.render(more);
+  EXPECT_EQ(music->readyFrames(), 0U);
+  const std::span ready = std::span(more).first(2 * (MusicStream::ringFrames - MusicStream::fadeOutFrames));
+  const auto first = std::ranges::find_if(more, [](float sample) { return sample != 0; });
+  ASSERT_NE(first, more.end());
+  EXPECT_LT(std::abs(*first), 1e-3F) << "it comes in with a fade";
+  const auto last = std::find_if(ready.rbegin(), ready.rend(), [](float sample) { return sample != 0; });
+  ASSERT_NE(last, ready.rend());
+  EXPECT_LT(std::abs(*last), 1e-3F) << "it goes with a fade";
+  EXPECT_GT(ready.rend() - last, static_cast<std::ptrdiff_t>(ready.size() * 9 / 10)) << "it played";
 }
 
 // A file with a header that describes a sound, and then nothing.
@@ -84,6 +229,12 @@ std::string headerOnlyMp3() {
   return mp3;
 }
 
+// Waits, a little at a time, for the device's own threads to have done something.
+bool eventually(const std::function<bool()>& isDone) {
+  for (int tries = 0; tries < 2000 && !isDone(); ++tries) SDL_Delay(1);
+  return isDone();
+}
+
 TEST(SoundFiles, OneWithAHeaderAndNoSamplesIsNoSound) {
   const auto audio = SdlAudio::unheard();
   const TemporaryFolder folder;
@@ -99,8 +250,11 @@ TEST(SoundFiles, OneWithAHeaderAndNoSamplesIsNoSound) {
     const auto path = folder.path() / name;
     std::ofstream(path, std::ios::binary) << content;
     for (const bool loop : {false, true}) {
+      EXPECT_FALSE(MusicStream::open(path, loop));
+      // The device opens a file away from the frames, so it is only known at the next request.
+      ASSERT_TRUE(audio->playStream({name, path}, loop));
+      EXPECT_TRUE(eventually([&] { return !audio->isStreamPlaying(); }));
       EXPECT_FALSE(audio->playStream({name, path}, loop));
-      EXPECT_FALSE(audio->openMusic(path, loop));
     }
     EXPECT_FALSE(audio->loadEffect({name, path}));
     EXPECT_FALSE(audio->playEffect(name, true));
@@ -108,11 +262,47 @@ TEST(SoundFiles, OneWithAHeaderAndNoSamplesIsNoSound) {
   }
   // And the real ones are.
   EXPECT_TRUE(audio->playStream({"death", musicFile(sounds::musicDeath)}, false));
+  EXPECT_TRUE(audio->isStreamPlaying());
   EXPECT_TRUE(audio->lengthOf(musicFile(sounds::musicDeath)));
   auto drawLoop = findDataFolder() / sounds::sfxGameDrawLoop.path;
   drawLoop += ".wav";
   EXPECT_TRUE(audio->loadEffect({"draw", drawLoop}));
   EXPECT_TRUE(audio->playEffect("draw", true));
+}
+
+// The game on the real sound device, with its menu theme in a folder of its own.
+struct MenuOnTheDevice {
+  TemporaryFolder folder;
+  std::filesystem::path theme =
+      folder.path() / (musicFile(sounds::musicMenuLoop).lexically_relative(findDataFolder()));
+  std::ostringstream warnings;
+  Log log{warnings};
+  Resources resources{{folder.path(), findDataFolder()}, log};
+  BlindRenderer renderer;
+  Stage stage{{1136, 640}, renderer, resources, 1};
+  std::unique_ptr<SdlAudio> sound = SdlAudio::unheard();
+  LocalServices online{stage, log, folder.path()};
+  ScriptedBrowser browser{[](const std::string&) {}};
+  Device device{{}, log, resources, stage, *sound, online, online, browser};
+  Profile profile;
+  ZorvanAudio audio{device, profile};
+};
+
+TEST(GameMusic, ALoopThatCouldNotBeReadStartsAgainAtTheNextScreen) {
+  MenuOnTheDevice game;
+  std::filesystem::create_directories(game.theme.parent_path());
+  std::ofstream(game.theme) << "not yet";
+  game.audio.startMenuMusic();
+  EXPECT_TRUE(eventually([&] { return !game.audio.isStreamPlaying(); }));
+  game.audio.startMenuMusic(); // the next screen, where it is found to be no music
+  EXPECT_THAT(game.resources.missing(), testing::Contains(testing::HasSubstr("main_menu")));
+
+  std::filesystem::copy_file(musicFile(sounds::musicMenuLoop), game.theme,
+                             std::filesystem::copy_options::overwrite_existing);
+  game.audio.startMenuMusic(); // and the one after, once it is whole again
+  EXPECT_TRUE(game.audio.isStreamPlaying());
+  SDL_Delay(100);
+  EXPECT_TRUE(game.audio.isStreamPlaying());
 }
 
 TEST(SoundMixer, LoopsASoundOfNoFramesInSilence) {

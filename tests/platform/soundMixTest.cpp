@@ -1,5 +1,6 @@
 // What the player hears while each level is solved: the sounds the game asks for, in the frames it asks for
 // them, summed by the game's own mixer.
+#include "feederInStep.h"
 #include "frame/sounds.h"
 #include "loudness.h"
 #include "platform/desktop.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace dravel {
 namespace {
@@ -68,7 +70,7 @@ public:
       if (end <= heard.size()) return;
       const std::size_t done = heard.size();
       heard.resize(end);
-      mixer.render(std::span(heard).subspan(done));
+      feeder_.render(mixer, std::span(heard).subspan(done));
     };
     for (const auto& [frame, what] : calls) {
       renderTo(frame);
@@ -96,8 +98,9 @@ public:
 private:
   // Music is read from its file afresh at every start, as the game reads it.
   SharedStream musicOf(const std::string& file) {
-    auto music = device_->openMusic(resources_.find(file).value(), loops(file));
-    if (!music) throw std::runtime_error("cannot open " + file);
+    auto music = feeder_.open(resources_.find(file).value(), loops(file));
+    music->fill();
+    if (music->isNotMusic()) throw std::runtime_error("cannot open " + file);
     return music;
   }
 
@@ -109,6 +112,7 @@ private:
   }
 
   const Resources& resources_;
+  FeederInStep feeder_;
   std::unique_ptr<SdlAudio> device_ = SdlAudio::unheard();
   std::map<std::string, SharedSound> sounds_;
 };
@@ -175,7 +179,7 @@ TEST_P(SoundMix, StaysUnderFullScaleAndNothingStartsOrStopsWithAJump) {
   EXPECT_NEAR(lufs(heard), wantedLoudness, 2) << "the level as played";
 
   // Each sound alone, coming out of the limiter's short delay.
-  constexpr std::size_t delay = Limiter::lookahead * 2;
+  constexpr std::size_t delay = Limiter::delay * 2;
   for (const auto& [file, soundCalls, isStopped] : eachSoundOf(calls)) {
     const long start = soundCalls[0].frame;
     SCOPED_TRACE(file + " from frame " + std::to_string(start));
@@ -204,14 +208,15 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, SoundMix, testing::ValuesIn(everyLevel()), 
 std::vector<float> alone(const std::string& file, double seconds) {
   const auto device = SdlAudio::unheard();
   const auto path = findDataFolder() / file;
+  FeederInStep feeder;
   SoundMixer mixer;
   if (file.ends_with(".mp3")) {
-    mixer.playMusic(device->openMusic(path, loops(file)));
+    mixer.playMusic(feeder.open(path, loops(file)));
   } else {
     mixer.playEffect(device->decode(path), false);
   }
   std::vector<float> heard(static_cast<std::size_t>(seconds * SoundMixer::rate) * 2);
-  mixer.render(heard);
+  feeder.render(mixer, heard);
   return heard;
 }
 
@@ -285,6 +290,22 @@ TEST(Limiter, MeetsASuddenPeakAlreadyTurnedDownAndLetsGoAfter) {
   EXPECT_LT(decibels(limiter.deepest()), -7);
   const auto last = std::span(heard).last(SoundMixer::rate / 10);
   EXPECT_NEAR(std::ranges::max(last), 0.5, 0.01) << "back to its own level";
+}
+
+// A wave at a quarter of the rate, half a turn off its samples, passes 3 dB over the highest of them. A
+// converter plays it so, and it must not pass -1 dB there either.
+TEST(Limiter, HoldsThePeaksBetweenTheSamplesUnderItsCeilingToo) {
+  Limiter limiter;
+  std::vector<float> heard;
+  for (int frame = 0; frame < SoundMixer::rate / 2; ++frame) {
+    const auto sample =
+        static_cast<float>(1.1 * std::sin(std::numbers::pi / 2 * frame + std::numbers::pi / 4));
+    const auto out = limiter.process({sample, -sample});
+    heard.insert(heard.end(), out.begin(), out.end());
+  }
+  EXPECT_LT(std::ranges::max(heard), Limiter::ceiling);
+  EXPECT_LT(decibels(cook::truePeak(heard, 2)), decibels(fullScaleLess1dB) - 0.3);
+  EXPECT_GT(decibels(cook::truePeak(heard, 2)), decibels(Limiter::ceiling) - 0.5) << "and not far under";
 }
 
 } // namespace
