@@ -165,7 +165,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, Clock::time_point de
   std::filesystem::create_directories(folder, error);
   descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
-  while (!(isHeld_ = ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) && Clock::now() < deadline)
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && Clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

@@ -64,12 +64,8 @@ public:
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // False once the deadline has passed with the folder still held elsewhere.
-  bool isHeld() const { return isHeld_; }
-
 private:
   int descriptor_ = -1;
-  bool isHeld_ = false;
 };
 
 inline constexpr std::chrono::milliseconds folderLockPatience{2000};
