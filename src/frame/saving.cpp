@@ -19,11 +19,13 @@ Saving::~Saving() {
 
 Profile Saving::loadGame() {
   since_ = file_.loadGame();
+  ++sinceNumber_;
   return since_.profile;
 }
 
 void Saving::replaceGame(const Profile& profile) {
   since_ = {profile, newErasure()};
+  ++sinceNumber_;
   isErasing_ = true;
   ask(profile);
 }
@@ -32,7 +34,7 @@ void Saving::ask(const Profile& profile) {
   const std::scoped_lock lock(mutex_);
   // A request that is still waiting is outdone by this one, which holds all that it held.
   const bool isWaiting = request_.has_value();
-  request_ = Request{profile, since_, isErasing_, ++asked_};
+  request_ = Request{profile, since_, sinceNumber_, isErasing_, ++asked_};
   if (!isWaiting) thread_.post([this] { writeRequest(); });
 }
 
@@ -41,9 +43,13 @@ void Saving::writeRequest() {
   const Request request = *std::exchange(request_, std::nullopt);
   lock.unlock();
 
+  // What an earlier save since the same taking in has won is in the file already, or was deleted from it.
+  SavedGame since = request.since;
+  if (written_ && written_->sinceNumber == request.sinceNumber) since.profile = written_->profile;
   const auto deadline = thread_.lockDeadline();
-  const auto written = request.replaces ? file_.replaceGame(request.profile, request.since.erasure, deadline)
-                                        : file_.saveGame(request.profile, request.since, deadline);
+  const auto written = request.replaces ? file_.replaceGame(request.profile, since.erasure, deadline)
+                                        : file_.saveGame(request.profile, since, deadline);
+  if (written.saved) written_ = request;
   lock.lock();
   outcomes_.push_back({request, written});
 }
@@ -69,6 +75,7 @@ bool Saving::takeWritten(Profile& profile) {
     if (request.number == asked) {
       profile = rebaseProgress(written.saved->profile, request.profile, profile);
       since_ = *written.saved;
+      ++sinceNumber_;
     }
   }
   return isWritten;

@@ -33,7 +33,8 @@ public:
 private:
   struct Request {
     Profile profile;
-    SavedGame since; // what the file held when the profile last took it in
+    SavedGame since;           // what the file held when the profile last took it in
+    std::uint64_t sinceNumber; // which taking in that was
     bool replaces;
     std::uint64_t number;
   };
@@ -50,7 +51,10 @@ private:
   const SaveFile file_;
   // On the frame's side.
   SavedGame since_;
+  std::uint64_t sinceNumber_ = 0;
   bool isErasing_ = false;
+  // On the thread's: the last request that was written.
+  std::optional<Request> written_;
 
   std::mutex mutex_;               // over what follows, which the thread shares
   std::optional<Request> request_; // the latest not yet taken up by the thread

@@ -275,6 +275,29 @@ TEST(SaveFile, ADeletionInAnotherGameStaysDeletedAndOnlyWhatIsWonAfterItIsKept) 
   EXPECT_EQ(TestGame({.storage = storage.path()}).services().profile, saved) << "and so does the next start";
 }
 
+// The game's second save is asked for before it has taken in what its first one wrote, and another game
+// deletes the progress in between: what the first won was deleted, and what the second adds is only its own.
+TEST_F(SaveFileTest, ASaveAfterADeletionAddsOnlyWhatWasWonSinceTheLastSaveThatLanded) {
+  Saving mine(folder.path(), log), theirs(folder.path(), log);
+  mine.loadGame();
+  theirs.loadGame();
+  Profile profile{.linesDrawnTotal = 10};
+  profile.levelCompleted({1, 1}, 2, 500);
+  mine.saveGame(profile);
+  mine.finish();
+  theirs.replaceGame({});
+  theirs.finish();
+  profile.linesDrawnTotal = 14;
+  profile.levelCompleted({1, 2}, 3, 700);
+  mine.saveGame(profile);
+  mine.finish();
+
+  const Profile saved = file.loadGame().profile;
+  EXPECT_EQ(saved.linesDrawnTotal, 4);
+  EXPECT_EQ(saved.levelStars, (Profile::PerLevel{0, 3}));
+  EXPECT_EQ(saved.levelScores, (Profile::PerLevel{0, 700}));
+}
+
 TEST(SaveFile, ALinkedSaveOrRecordIsWrittenWhereTheLinkLeads) {
   const TemporaryFolder storage, elsewhere;
   for (const char* name : {"savegame16.txt", "records.txt"}) {
