@@ -55,6 +55,11 @@ std::map<std::string, std::int64_t> parseRecords(std::string_view text) {
   return records;
 }
 
+std::int64_t bestIn(const std::map<std::string, std::int64_t>& records, const std::string& id) {
+  const auto found = records.find(id);
+  return found == records.end() ? 0 : found->second;
+}
+
 } // namespace
 
 LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage)
@@ -62,8 +67,6 @@ LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem
       postman_(stage, oneOverFrameRate, [this] { deliverEvents(); }) {
   if (const auto text = readSmallFile(file_, &log_)) records_ = parseRecords(*text);
 }
-
-LocalServices::~LocalServices() { writer_.finishBeforeQuitting(); }
 
 void LocalServices::note(const std::string& call) const {
   log_.debugPrint(call);
@@ -94,13 +97,12 @@ void LocalServices::GameCenterReportAchievement(const std::string& id, std::int6
 
 std::int64_t LocalServices::bestOf(const std::string& id) const {
   const std::scoped_lock lock(mutex_);
-  const auto found = records_.find(id);
-  return found == records_.end() ? 0 : found->second;
+  return bestIn(records_, id);
 }
 
 void LocalServices::keepBest(const std::string& id, std::int64_t value, const std::string& eventName) {
   const std::scoped_lock lock(mutex_);
-  if (value <= records_[id]) {
+  if (value <= bestIn(records_, id)) {
     outcomes_.push_back({eventName, eventName + "Success"});
     return;
   }

@@ -16,10 +16,6 @@ namespace dravel {
 class LocalServices final : public VantorExtensions, public AnalyticsService {
 public:
   LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage);
-  // Writes what is still to be written, but waits for a folder held elsewhere no longer than a lock would.
-  ~LocalServices() override;
-  LocalServices(const LocalServices&) = delete;
-  LocalServices& operator=(const LocalServices&) = delete;
 
   // Returns once every best reported so far is written, or has failed to be.
   void finishWrites() { writer_.finish(); }
@@ -76,7 +72,9 @@ private:
   std::map<std::string, std::int64_t> records_;
   std::vector<ServiceEvent> outcomes_;
   std::vector<std::string> awaitingWrite_; // the events of the reports that the next write keeps
-  StorageThread writer_;                   // last, so that it goes first
+  // Last, so that it goes first: it writes what is still to be written, but waits for a folder held elsewhere
+  // no longer than a lock would.
+  StorageThread writer_;
 };
 
 } // namespace dravel
