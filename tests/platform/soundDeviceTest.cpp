@@ -80,6 +80,18 @@ std::filesystem::path copyOfTheMenuTheme(const TemporaryFolder& folder) {
   return copy;
 }
 
+// A second of the looped theme, and then as much as it gives of `seconds` more once its file is cut to
+// `bytes` as it plays.
+std::vector<float> heardAcrossACut(FeederInStep& feeder, MusicStream& music,
+                                   const std::filesystem::path& theme, std::uintmax_t bytes,
+                                   std::size_t seconds) {
+  auto heard = feeder.read(music, SoundMixer::rate);
+  std::filesystem::resize_file(theme, bytes);
+  const auto more = feeder.read(music, seconds * SoundMixer::rate);
+  heard.insert(heard.end(), more.begin(), more.end());
+  return heard;
+}
+
 TEST(StreamedMusic, FadesOverDamageInTheMiddleOfATheme) {
   const TemporaryFolder folder;
   const auto theme = copyOfTheMenuTheme(folder);
@@ -115,10 +127,7 @@ TEST(StreamedMusic, ALoopCutShortAsItPlaysFadesAndComesRoundToItsStart) {
   FeederInStep feeder;
   const auto whole = feeder.read(*feeder.open(theme, false), 40 * SoundMixer::rate);
   const auto music = feeder.open(theme, true);
-  auto heard = feeder.read(*music, SoundMixer::rate);
-  std::filesystem::resize_file(theme, std::filesystem::file_size(theme) * 2 / 5);
-  const auto more = feeder.read(*music, 40 * SoundMixer::rate);
-  heard.insert(heard.end(), more.begin(), more.end());
+  const auto heard = heardAcrossACut(feeder, *music, theme, std::filesystem::file_size(theme) * 2 / 5, 40);
   ASSERT_EQ(heard.size(), 2 * 41 * SoundMixer::rate) << "it never ends";
 
   const auto broken = firstBreak(heard, whole);
@@ -138,10 +147,7 @@ TEST(StreamedMusic, FadesOutAndEndsOnceItsFileCanNoLongerBeRead) {
   FeederInStep feeder;
   const auto whole = feeder.read(*feeder.open(theme, false), 10 * SoundMixer::rate);
   const auto music = feeder.open(theme, true);
-  auto heard = feeder.read(*music, SoundMixer::rate);
-  std::filesystem::resize_file(theme, 0);
-  const auto more = feeder.read(*music, 20 * SoundMixer::rate);
-  heard.insert(heard.end(), more.begin(), more.end());
+  const auto heard = heardAcrossACut(feeder, *music, theme, 0, 20);
   EXPECT_TRUE(music->isDrained());
   EXPECT_LT(heard.size(), 2 * 10 * SoundMixer::rate) << "what was read before it went";
   const auto broken = firstBreak(heard, whole);
