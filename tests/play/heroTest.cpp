@@ -116,16 +116,20 @@ TEST_P(HeroAtEachScale, TurnsAtAnUprightLineThoughItStandsOnATilesEdge) {
   }
 }
 
-// Pushed back onto the end of the floor by the step he jumped at, and bounced down from there.
+// In the ditch of the first room, a ramp up that brings him back down to the step at its end. He jumps at it,
+// is pushed back onto the end of the floor and bounces down from there.
 TEST(Hero, NeverFallsThroughTheGroundWhereABounceStartsOnIt) {
   TestGame game({.level = LevelChoice{1, 4}});
   game.run("until y < -100; stroke 196 -104 150 -82 112 -24");
+  const Point floorEnd{208, -104.5};
+  int framesInTheAirThere = 0;
   for (int frame = 0; frame < 20 * frameRate; ++frame) {
     game.wait(1);
-    ASSERT_GE(game["y"], -104.5 - 0.1) << frame;
+    ASSERT_GE(game["y"], floorEnd.y - 0.1) << frame;
+    framesInTheAirThere += game["heroState"] == 0 && game["x"] == floorEnd.x && game["y"] == floorEnd.y;
   }
+  EXPECT_GT(framesInTheAirThere, 0) << "the step no longer sends him back onto the end of the floor";
   EXPECT_EQ(game["room"], 1);
-  EXPECT_THAT(game["heroState"], testing::AnyOf(0, 1));
 }
 
 TEST(Hero, TurnsWhereHisLineBendsUpIntoAWall) {
