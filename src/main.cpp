@@ -24,9 +24,10 @@ void play(const DeviceOptions& options) {
   Window window(options.display);
   Stage stage(options.display, window.renderer(), resources, static_cast<unsigned>(std::time(nullptr)));
   SdlAudio audio;
-  LocalServices online(stage, log, options.storage);
+  StorageThread storage;
+  LocalServices online(stage, log, options.storage, storage);
   DesktopBrowser browser(resources, log);
-  const Device device{options.info(), log, resources, stage, audio, online, online, browser};
+  const Device device{options.info(), log, resources, stage, audio, online, online, browser, storage};
 
   App app(device, {});
   app.frame(); // the first shows nothing, so it need not take its time

@@ -4,6 +4,7 @@
 #include "engine/audioDevice.h"
 #include "engine/onlineServices.h"
 #include "engine/stage.h"
+#include "engine/storageThread.h"
 
 namespace dravel {
 
@@ -25,6 +26,8 @@ struct Device {
   VantorExtensions& extensions;
   AnalyticsService& analytics;
   Browser& browser;
+  // Where the save and the online services write the files that they share with other games.
+  StorageThread& storage;
 };
 
 } // namespace dravel

@@ -19,18 +19,13 @@
 namespace dravel {
 namespace {
 
-// A draft's name is the file's, a dot, a tag of this many small hex digits, and this ending.
-constexpr std::size_t draftTagLength = 16;
-constexpr std::string_view draftEnding = ".new";
+constexpr std::size_t tagLength = 16;
 
 // A name beside the file that nobody else is writing, and the file open on it. Two games may share a
 // storage folder, and each of them must only ever rename its own draft.
 std::FILE* openDraft(const std::filesystem::path& path, std::filesystem::path& draft) {
-  thread_local std::mt19937_64 names{std::random_device{}()};
   for (int attempt = 0; attempt < 8; ++attempt) {
-    std::array<char, draftTagLength + 2> tag{};
-    std::snprintf(tag.data(), tag.size(), ".%016llx", static_cast<unsigned long long>(names()));
-    draft = path.string() + tag.data() + std::string(draftEnding);
+    draft = taggedName(path, ".new");
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) return ::fdopen(descriptor, "wb");
     if (errno != EEXIST) return nullptr;
@@ -88,11 +83,18 @@ void removeAbandonedDrafts(const std::filesystem::path& path) {
   }
 }
 
-bool isDraftName(std::string_view name, std::string_view file) {
-  if (name.size() != file.size() + 1 + draftTagLength + draftEnding.size() || !name.starts_with(file) ||
-      name[file.size()] != '.' || !name.ends_with(draftEnding))
+std::filesystem::path taggedName(const std::filesystem::path& path, std::string_view ending) {
+  thread_local std::mt19937_64 names{std::random_device{}()};
+  std::array<char, tagLength + 2> tag{};
+  std::snprintf(tag.data(), tag.size(), ".%016llx", static_cast<unsigned long long>(names()));
+  return path.string() + tag.data() + std::string(ending);
+}
+
+bool isTaggedName(std::string_view name, std::string_view file, std::string_view ending) {
+  if (name.size() != file.size() + 1 + tagLength + ending.size() || !name.starts_with(file) ||
+      name[file.size()] != '.' || !name.ends_with(ending))
     return false;
-  return std::ranges::all_of(name.substr(file.size() + 1, draftTagLength),
+  return std::ranges::all_of(name.substr(file.size() + 1, tagLength),
                              [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
@@ -160,13 +162,22 @@ bool meansDiskFull(const std::error_code& error) {
   return error == std::errc::no_space_on_device || error.value() == EDQUOT;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder, Clock::time_point deadline) {
+FolderLock::FolderLock(const std::filesystem::path& folder, const Deadline& deadline) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
-  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  auto pause = std::chrono::milliseconds(5);
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    // Any other refusal means that the folder cannot be locked at all, and waiting would not change that.
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (Clock::now() >= deadline()) {
+      isOurs_ = false;
+      return;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(40));
+  }
 }
 
 FolderLock::~FolderLock() {

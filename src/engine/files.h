@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,14 @@ inline bool replaceFile(const std::filesystem::path& path, std::string_view cont
 }
 // Whether the disk, or the player's share of it, has no room left.
 bool meansDiskFull(const std::error_code& error);
+// A name beside the file that no other is likely to have: the file's, a dot, a random tag and `ending`.
+std::filesystem::path taggedName(const std::filesystem::path& path, std::string_view ending);
+// Whether `name` is one that `taggedName` gives beside the file named `file`, with that ending.
+bool isTaggedName(std::string_view name, std::string_view file, std::string_view ending);
 // Whether `name` is that of a draft that `replaceFile` writes beside the file named `file`.
-bool isDraftName(std::string_view name, std::string_view file);
+inline bool isDraftName(std::string_view name, std::string_view file) {
+  return isTaggedName(name, file, ".new");
+}
 // Removes the drafts of that file that a game stopped in the middle of writing it left behind. Every
 // replacement does this itself; a file that is never written again needs it to be asked.
 void removeAbandonedDrafts(const std::filesystem::path& path);
@@ -52,22 +59,30 @@ void removeAbandonedDrafts(const std::filesystem::path& path);
 // other game on the same folder does the same. While one is held, no other on that folder can be, in this
 // game or another.
 //
-// It waits for another holder to let go until `deadline` and not a moment longer, trying every few
-// milliseconds: a game that holds the folder for longer than `folderLockPatience` has stopped in the middle
-// of its save, and it is then written past. Since it may wait that long, it is only ever taken off the frame.
+// It waits for another holder to let go until its deadline, which it asks again every few milliseconds, so
+// that a game about to quit can cut a long wait short. Since it may wait for as long as another game is
+// stopped, it is only ever taken off the frame.
 class FolderLock {
 public:
   using Clock = std::chrono::steady_clock;
-  // Makes the folder if need be. Without a folder there is nothing to share, and nothing is held.
-  FolderLock(const std::filesystem::path& folder, Clock::time_point deadline);
+  using Deadline = std::function<Clock::time_point()>;
+  FolderLock(const std::filesystem::path& folder, const Deadline& deadline);
+  FolderLock(const std::filesystem::path& folder, Clock::time_point deadline)
+      : FolderLock(folder, [deadline] { return deadline; }) {}
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // Whether the folder's shared files are this game's to replace: it holds the lock, or the folder has none
+  // to give (no folder yet, or a share without a lock service), so there is nobody to wait for.
+  bool isOurs() const { return isOurs_; }
+
 private:
   int descriptor_ = -1;
+  bool isOurs_ = true;
 };
 
+// How long a game that is quitting still waits for another to let go of the folder.
 inline constexpr std::chrono::milliseconds folderLockPatience{2000};
 
 // The bytes that may still be written on the disk that holds the path, or the nearest folder above it that

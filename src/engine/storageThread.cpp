@@ -16,10 +16,14 @@ StorageThread::~StorageThread() {
   thread_.join();
 }
 
-void StorageThread::post(std::function<void()> job) {
+void StorageThread::postLatest(const void* owner, std::function<void()> job) {
   {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    const auto waiting = std::ranges::find(jobs_, owner, &Job::owner);
+    if (waiting != jobs_.end())
+      waiting->work = std::move(job);
+    else
+      jobs_.push_back({owner, std::move(job)});
   }
   changed_.notify_all();
 }
@@ -38,9 +42,8 @@ void StorageThread::finishBeforeQuitting() {
 }
 
 FolderLock::Clock::time_point StorageThread::lockDeadline() const {
-  const auto deadline = FolderLock::Clock::now() + folderLockPatience;
   const std::scoped_lock lock(mutex_);
-  return quitBy_ ? std::min(deadline, *quitBy_) : deadline;
+  return quitBy_.value_or(FolderLock::Clock::time_point::max());
 }
 
 void StorageThread::run() {
@@ -48,11 +51,15 @@ void StorageThread::run() {
   while (true) {
     changed_.wait(lock, [this] { return !jobs_.empty() || isEnding_; });
     if (jobs_.empty()) return;
-    const auto job = std::move(jobs_.front());
+    const auto job = std::move(jobs_.front().work);
     jobs_.pop_front();
     isWorking_ = true;
     lock.unlock();
-    job();
+    // A job tells its own failures; one that still throws must not end the game.
+    try {
+      job();
+    } catch (...) {
+    }
     lock.lock();
     isWorking_ = false;
     changed_.notify_all();

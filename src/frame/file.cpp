@@ -61,19 +61,10 @@ constexpr Profile::Count Profile::*totals[] = {
     &Profile::numberMutationsTotal, &Profile::numberWallsDestroyedTotal, &Profile::numberShotsTotal,
     &Profile::numberKicksTotal, &Profile::linesDrawnTotal};
 
-} // namespace
-
-Erasure newErasure() {
-  thread_local std::mt19937 draws{std::random_device{}()};
-  return std::uniform_int_distribution<Erasure>{1, std::numeric_limits<std::int32_t>::max()}(draws);
-}
-
-std::string formatSaveGame(const Profile& profile, Erasure erasure) {
+// The values as they stand, each within what its reader takes: a total that has counted past what the
+// file may hold stops there, so that the next start can read it.
+std::string formatValues(const Profile& profile, Erasure erasure) {
   Profile saved = profile;
-  for (auto locked = saved.numberLevelsUnlocked; locked < constants::totalNumberLevels; ++locked)
-    saved.levelStars.at(locked) = saved.levelScores.at(locked) = 0;
-
-  // A total that has counted past what the file may hold stops there, so that the next start can read it.
   std::string text;
   for (const auto& [value, least, most] : fieldsOf(saved))
     text.append(std::to_string(std::clamp(*value, least, most))).append(separator);
@@ -81,7 +72,7 @@ std::string formatSaveGame(const Profile& profile, Erasure erasure) {
   return text;
 }
 
-SavedGame readSaveGame(std::string_view text) {
+SavedGame readValues(std::string_view text) {
   SavedGame saved;
   const auto fields = fieldsOf(saved.profile);
   const auto pieces = splitFields(withoutByteOrderMark(text), separator);
@@ -98,6 +89,25 @@ SavedGame readSaveGame(std::string_view text) {
     if (const auto number = numberIn(index, least, most)) *value = *number;
   }
   saved.erasure = numberIn(fields.size(), 0, std::numeric_limits<std::int32_t>::max()).value_or(0);
+  return saved;
+}
+
+} // namespace
+
+Erasure newErasure() {
+  thread_local std::mt19937 draws{std::random_device{}()};
+  return std::uniform_int_distribution<Erasure>{1, std::numeric_limits<std::int32_t>::max()}(draws);
+}
+
+std::string formatSaveGame(const Profile& profile, Erasure erasure) {
+  Profile saved = profile;
+  for (auto locked = saved.numberLevelsUnlocked; locked < constants::totalNumberLevels; ++locked)
+    saved.levelStars.at(locked) = saved.levelScores.at(locked) = 0;
+  return formatValues(saved, erasure);
+}
+
+SavedGame readSaveGame(std::string_view text) {
+  SavedGame saved = readValues(text);
   makeUnlocksAgree(saved.profile);
   return saved;
 }
@@ -114,65 +124,106 @@ Profile mergeProgress(const Profile& mine, const Profile& theirs) {
   return merged;
 }
 
-Profile rebaseProgress(const Profile& onto, const Profile& before, const Profile& now) {
+void Wins::add(int levelNumber, Profile::Count won, Profile::Count score) {
+  auto& best = stars.at(static_cast<std::size_t>(levelNumber - 1));
+  best = std::max(best, won);
+  auto& bestScore = scores.at(static_cast<std::size_t>(levelNumber - 1));
+  bestScore = std::max(bestScore, score);
+}
+
+Profile rebaseProgress(const Profile& onto, const Profile& before, const Profile& now, const Wins& won) {
   Profile rebased = onto;
   rebased.soundOn = now.soundOn;
   rebased.musicOn = now.musicOn;
   rebased.numberTarrins = now.numberTarrins;
   for (Profile::Count Profile::*total : totals)
     rebased.*total = onto.*total + grownBy(before.*total, now.*total);
+  const auto layOver = [](Profile::Count& onto, Profile::Count won, Profile::Count before,
+                          Profile::Count now) {
+    onto = std::max({onto, won, now > before ? now : 0});
+  };
   for (std::size_t level = 0; level < rebased.levelStars.size(); ++level) {
-    if (now.levelStars[level] > before.levelStars[level])
-      rebased.levelStars[level] = std::max(onto.levelStars[level], now.levelStars[level]);
-    if (now.levelScores[level] > before.levelScores[level])
-      rebased.levelScores[level] = std::max(onto.levelScores[level], now.levelScores[level]);
+    layOver(rebased.levelStars[level], won.stars[level], before.levelStars[level], now.levelStars[level]);
+    layOver(rebased.levelScores[level], won.scores[level], before.levelScores[level], now.levelScores[level]);
   }
   makeUnlocksAgree(rebased);
   return rebased;
 }
 
+// A line each: the profile, then what the file held, then a line for each level won since. The profiles
+// keep every value, those of levels not yet open too, for the file to be made from them as from the game's.
+std::string formatSaveChange(const SaveChange& change) {
+  std::string text = fmt::format("{}\n{}\n", formatValues(change.profile, change.erasing),
+                                 formatValues(change.since.profile, change.since.erasure));
+  for (std::size_t level = 0; level < change.won.stars.size(); ++level)
+    if (change.won.stars[level] > 0 || change.won.scores[level] > 0)
+      text += fmt::format("{} {} {}\n", level + 1, change.won.stars[level], change.won.scores[level]);
+  return text;
+}
+
+SaveChange readSaveChange(std::string_view text) {
+  const auto lines = splitLines(text);
+  SaveChange change;
+  if (!lines.empty()) {
+    const auto [profile, erasing] = readValues(lines[0]);
+    change.profile = profile;
+    change.erasing = erasing;
+  }
+  if (lines.size() > 1) change.since = readValues(lines[1]);
+  for (std::size_t line = 2; line < lines.size(); ++line) {
+    const auto words = splitWords(lines[line]);
+    if (words.size() != 3) continue;
+    const auto level = parseNumber<int>(words[0]);
+    const auto stars = parseNumber<Profile::Count>(words[1]);
+    const auto score = parseNumber<Profile::Count>(words[2]);
+    if (level && stars && score && *level >= 1 && *level <= constants::totalNumberLevels)
+      change.won.add(*level, std::clamp<Profile::Count>(*stars, 0, 3),
+                     std::clamp<Profile::Count>(*score, 0, std::numeric_limits<std::int32_t>::max()));
+  }
+  return change;
+}
+
+SavedGame applySaveChange(const std::optional<SavedGame>& held, const SaveChange& change) {
+  if (change.erasing != 0) {
+    if (held && held->erasure == change.erasing)
+      return {mergeProgress(change.profile, held->profile), held->erasure};
+    return {change.profile, change.erasing};
+  }
+  if (!held) return {change.profile, change.since.erasure};
+  if (held->erasure == change.since.erasure)
+    return {mergeProgress(change.profile, held->profile), held->erasure};
+  // Another game has deleted the progress since.
+  return {rebaseProgress(held->profile, change.since.profile, change.profile, change.won), held->erasure};
+}
+
 SaveFile::SaveFile(const std::filesystem::path& storage, const Log& log, std::function<bool()> freeSpace)
-    : storage_(storage), path_(storage / "savegame16.txt"), log_(log), freeSpace_(std::move(freeSpace)) {}
+    : log_(log), file_(
+                     storage / "savegame16.txt",
+                     [](const std::optional<std::string>& held, std::string_view change) {
+                       const auto saved = applySaveChange(
+                           held ? std::optional(readSaveGame(*held)) : std::nullopt, readSaveChange(change));
+                       return formatSaveGame(saved.profile, saved.erasure);
+                     },
+                     std::move(freeSpace)) {}
 
 SavedGame SaveFile::loadGame() const {
   // The folder is made at the first save, but a file in its way is better told of now than then.
   std::error_code error;
-  auto folder = path_.parent_path();
+  const auto storage = path().parent_path();
+  auto folder = storage;
   while (!std::filesystem::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
-    log_.warn(fmt::format("{}: not a folder, so nothing can be saved", path_.parent_path().string()));
-  if (const auto text = readSmallFile(path_, &log_)) return readSaveGame(*text);
+    log_.warn(fmt::format("{}: not a folder, so nothing can be saved", storage.string()));
+  if (const auto text = file_.read(&log_)) return readSaveGame(*text);
   log_.debugPrint("CREATING NEW GAME HERE");
   return {};
 }
 
-SaveFile::Written SaveFile::saveGame(const Profile& profile, const SavedGame& since,
-                                     Clock::time_point deadline) const {
-  // Held from the reading to the writing, so that two games saving at once both keep what the other won.
-  const FolderLock lock(storage_, deadline);
-  const auto text = readSmallFile(path_);
-  if (!text) return write(profile, since.erasure);
-  const auto [theirs, erasure] = readSaveGame(*text);
-  if (erasure == since.erasure) return write(mergeProgress(profile, theirs), erasure);
-  // Another game has deleted the progress since.
-  return write(rebaseProgress(theirs, since.profile, profile), erasure);
-}
-
-SaveFile::Written SaveFile::replaceGame(const Profile& profile, Erasure erasure,
-                                        Clock::time_point deadline) const {
-  const FolderLock lock(storage_, deadline);
-  return write(profile, erasure);
-}
-
-SaveFile::Written SaveFile::write(const Profile& profile, Erasure erasure) const {
-  const std::string content = formatSaveGame(profile, erasure);
-  Written written;
-  // The pictures can be made again; the progress cannot.
-  if (replaceFile(path_, content, Durability::precious, written.error) ||
-      (meansDiskFull(written.error) && freeSpace_ && freeSpace_() &&
-       replaceFile(path_, content, Durability::precious, written.error)))
-    written.saved = readSaveGame(content);
-  return written;
+SaveFile::Written SaveFile::save(const SaveChange& change, const FolderLock::Deadline& deadline) const {
+  const auto outcome = file_.change(formatSaveChange(change), deadline);
+  return {.saved = outcome.content ? std::optional(readSaveGame(*outcome.content)) : std::nullopt,
+          .isLeft = outcome.isLeft,
+          .error = outcome.error};
 }
 
 } // namespace dravel

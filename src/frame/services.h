@@ -29,8 +29,9 @@ struct Services {
         resources(device.resources), stage(device.stage), tweens(timers), audio(device, profile),
         strings(language.stringsFile(), resources, log), graphics(stage, resources, log),
         labels(graphics, language, strings, resources),
-        banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")), saving(device.info.storage, log),
-        loadingScreen(graphics, labels, timers), saveNotice(graphics, labels), scenes(*this) {
+        banner(graphics.loadSheet("Menu_07").animation("menu_bg_top.png")),
+        saving(device.storage, device.info.storage, log), loadingScreen(graphics, labels, timers),
+        saveNotice(graphics, labels), scenes(*this) {
     profile = saving.loadGame();
   }
   Services(const Services&) = delete;
@@ -62,6 +63,12 @@ struct Services {
   Scenes scenes;
 
   void saveGame() { saving.saveGame(profile); }
+  // Keeps the best stars and score, opens what comes next, and saves.
+  void levelCompleted(const LevelChoice& level, int stars, int score) {
+    profile.levelCompleted(level, stars, score);
+    saving.levelWon(level.levelNumber(), stars, score);
+    saveGame();
+  }
   // Back to a new game, but for the two switches, on disk too.
   void deleteGameProgress() {
     profile.deleteGameProgress();

@@ -55,6 +55,19 @@ std::map<std::string, std::int64_t> parseRecords(std::string_view text) {
   return records;
 }
 
+std::string formatRecords(const std::map<std::string, std::int64_t>& records) {
+  std::string text;
+  for (const auto& [name, best] : records) text += fmt::format("{} {}\n", name, best);
+  return text;
+}
+
+// Every game on the folder only ever raises a best.
+std::string mergeRecords(const std::optional<std::string>& held, std::string_view change) {
+  auto records = held ? parseRecords(*held) : std::map<std::string, std::int64_t>{};
+  for (const auto& [name, best] : parseRecords(change)) records[name] = std::max(records[name], best);
+  return formatRecords(records);
+}
+
 std::int64_t bestIn(const std::map<std::string, std::int64_t>& records, const std::string& id) {
   const auto found = records.find(id);
   return found == records.end() ? 0 : found->second;
@@ -62,10 +75,11 @@ std::int64_t bestIn(const std::map<std::string, std::int64_t>& records, const st
 
 } // namespace
 
-LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage)
-    : log_(log), file_(storage / "records.txt"),
+LocalServices::LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage,
+                             StorageThread& writer)
+    : log_(log), writer_(writer), file_(storage / "records.txt", mergeRecords),
       postman_(stage, oneOverFrameRate, [this] { deliverEvents(); }) {
-  if (const auto text = readSmallFile(file_, &log_)) records_ = parseRecords(*text);
+  if (const auto text = file_.read(&log_)) records_ = parseRecords(*text);
 }
 
 void LocalServices::note(const std::string& call) const {
@@ -107,25 +121,24 @@ void LocalServices::keepBest(const std::string& id, std::int64_t value, const st
     return;
   }
   records_[id] = value;
-  // A write that is still waiting will take this one along.
-  if (awaitingWrite_.empty()) writer_.post([this] { writeRecords(); });
   awaitingWrite_.push_back(eventName);
+  // A write that is still waiting will take this one along.
+  writer_.postLatest(this, [this] { writeRecords(); });
 }
 
 void LocalServices::writeRecords() {
-  // Another game may share the folder: what it has written since is kept too.
-  const FolderLock folder(file_.parent_path(), writer_.lockDeadline());
-  const auto written = readSmallFile(file_);
   std::unique_lock lock(mutex_);
   const auto events = std::exchange(awaitingWrite_, {});
-  if (written)
-    for (const auto& [name, best] : parseRecords(*written)) records_[name] = std::max(records_[name], best);
-  std::string text;
-  for (const auto& [name, best] : records_) text += fmt::format("{} {}\n", name, best);
+  const std::string change = formatRecords(records_);
   lock.unlock();
 
-  const bool kept = replaceFile(file_, text, Durability::precious);
+  // Another game may share the folder: what it has written since is kept too.
+  const auto written = file_.change(change, [this] { return writer_.lockDeadline(); });
+  const bool kept = written.content.has_value();
   lock.lock();
+  if (kept)
+    for (const auto& [name, best] : parseRecords(*written.content))
+      records_[name] = std::max(records_[name], best);
   for (const std::string& event : events)
     outcomes_.push_back(
         {event, event + (kept ? "Success" : "Error"), kept ? "" : "cannot write the records"});

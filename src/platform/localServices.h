@@ -1,11 +1,12 @@
 // Stands in for a device's online services, without ever touching the network. Signing in always works, best
 // scores and achievements are kept in a file beside the save file, no advert is ever at hand, and analytics
-// go to the log. The file is written on a thread of its own, as a device's services would answer in their
-// own time, so that no frame waits for the disk.
+// go to the log. The file is written on the storage thread, as a device's services would answer in their own
+// time, so that no frame waits for the disk.
 #pragma once
 
 #include "engine/onlineServices.h"
 #include "engine/repeatingTimer.h"
+#include "engine/sharedFile.h"
 #include "engine/stage.h"
 #include "engine/storageThread.h"
 
@@ -15,7 +16,12 @@ namespace dravel {
 
 class LocalServices final : public VantorExtensions, public AnalyticsService {
 public:
-  LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage);
+  LocalServices(Stage& stage, const Log& log, const std::filesystem::path& storage, StorageThread& writer);
+  // Writes what is still to be written, but waits for a folder held elsewhere no longer than a quitting game
+  // does.
+  ~LocalServices() { writer_.finishBeforeQuitting(); }
+  LocalServices(const LocalServices&) = delete;
+  LocalServices& operator=(const LocalServices&) = delete;
 
   // Returns once every best reported so far is written, or has failed to be.
   void finishWrites() { writer_.finish(); }
@@ -61,7 +67,8 @@ private:
   void showPage(const ServicePage& page) const;
 
   const Log& log_;
-  std::filesystem::path file_;
+  StorageThread& writer_;
+  const SharedFile file_;
   std::function<void(const ServiceEvent&)> listener_;
   RepeatingTimer postman_;
   ServicePageArtist* artist_ = nullptr;
@@ -72,9 +79,6 @@ private:
   std::map<std::string, std::int64_t> records_;
   std::vector<ServiceEvent> outcomes_;
   std::vector<std::string> awaitingWrite_; // the events of the reports that the next write keeps
-  // Last, so that it goes first: it writes what is still to be written, but waits for a folder held elsewhere
-  // no longer than a lock would.
-  StorageThread writer_;
 };
 
 } // namespace dravel

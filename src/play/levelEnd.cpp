@@ -75,8 +75,7 @@ void recordLevelResult(Services& services, const LevelChoice& level, const Level
                            {{"numberStars", std::to_string(result.stars)}});
 
   Profile& profile = services.profile;
-  profile.levelCompleted(level, result.stars, result.score);
-  services.saveGame();
+  services.levelCompleted(level, result.stars, result.score);
 
   const int chapter = level.currentChapter;
   outward.reportScore(fmt::format("chapter{:02}", chapter), chapterSum(profile.levelScores, chapter));

@@ -4,6 +4,8 @@ namespace dravel {
 namespace {
 
 constexpr double steepestPlatform = 68; // degrees
+// Nearer than this, in pixels, a point lies on a line rather than to one side of it.
+constexpr double onTheLine = 0.01;
 
 } // namespace
 
@@ -52,9 +54,17 @@ void Segment::offerLeft(Segment& other, double textureScalar) {
 
 std::optional<Point> Segment::intersect(Point pos, Point oldPos) const {
   const Point movement = pos - oldPos;
-  if (platform && dot(movement, normal) > 0.01) return std::nullopt;
+  const double across = dot(movement, normal);
+  if (platform && across > onTheLine) return std::nullopt;
 
+  // Feet that rest on the line, as they do at every joint and every tile's edge, are on neither side of it.
+  // The move that takes them off it crosses it where they rested, if it goes through the line and not past
+  // one of its ends.
   const double before = dot(oldPos - start, normal);
+  if (std::abs(before) <= onTheLine) {
+    if (std::abs(across) > onTheLine && leavesOverItsSpan(oldPos, movement)) return oldPos;
+    return std::nullopt;
+  }
   const double after = dot(pos - start, normal);
   if (!(before > 0 && after < 0) && !(before < 0 && after > 0)) return std::nullopt;
 
@@ -62,6 +72,17 @@ std::optional<Point> Segment::intersect(Point pos, Point oldPos) const {
   const double along = dot(crossing - start, unit);
   if (along > 0 && along <= length) return crossing;
   return std::nullopt;
+}
+
+// Like a crossing, which counts at the right end and not at the left, so that a chain of lines is crossed
+// once at a joint: from the right end only a move back over the line or straight across, from the left end
+// only a move on over it.
+bool Segment::leavesOverItsSpan(Point from, Point movement) const {
+  const double along = dot(from - start, unit);
+  const double heading = dot(movement, unit);
+  if (std::abs(along) <= onTheLine) return heading > 0;
+  if (std::abs(along - length) <= onTheLine) return heading <= 0;
+  return along > 0 && along < length;
 }
 
 } // namespace dravel

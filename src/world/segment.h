@@ -34,6 +34,7 @@ struct Segment : SegmentEnds {
   std::optional<Point> intersect(Point pos, Point oldPos) const;
 
 private:
+  bool leavesOverItsSpan(Point from, Point movement) const;
   void offerRight(Segment& other, double textureScalar);
   void offerLeft(Segment& other, double textureScalar);
 };

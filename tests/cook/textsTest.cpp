@@ -91,13 +91,35 @@ TEST(Texts, FrenchIsHeldToItsOwnTypography) {
       {"Mur : demi-tour", "no-break space before \":\""},
       {"«\u00a0Zorvan »", "no-break space before \"»\""},
       {"« Zorvan\u00a0»", "no-break space after \"«\""},
-      {"Atteins l'arrivée", "apostrophe ’"},
-      {"Chargement...", "ellipsis …"},
+      {"Atteins l'arrivée", "apostrophe ’"}, // the ellipsis is every language's, below
   };
   for (const auto& [words, what] : faults)
     EXPECT_THAT([&] { french(words).requireFrenchTypography(); },
                 ThrowsMessage<SourceError>(AllOf(HasSubstr("french.txt:3"), HasSubstr(what))))
         << words;
+}
+
+// Every language's loading text, in the face it is set in: each face has the ellipsis, and dots are refused.
+TEST(Texts, EveryLanguageWritesTheEllipsisAsOneLetter) {
+  const TextStyle& title = textStyles[1];
+  const struct {
+    const Typeface& typeface;
+    const char* words; // with "…", which becomes "..." for the fault
+  } cases[] = {
+      {latinAndCyrillic, "Loading…"},     {latinAndCyrillic, "Chargement…"}, {latinAndCyrillic, "Cargando…"},
+      {latinAndCyrillic, "Caricamento…"}, {latinAndCyrillic, "Yükleniyor…"}, {latinAndCyrillic, "Загрузка…"},
+      {arabic, "جارٍ التحميل…"},
+  };
+  for (const auto& [typeface, words] : cases) {
+    const Lettering lettering(typeface, title, 1);
+    const Text ellipsis{"loading", words, {"words.txt", 2}};
+    Text dots = ellipsis;
+    dots.words.replace(dots.words.find("…"), std::string_view("…").size(), "...");
+    EXPECT_NO_THROW(ellipsis.requireLetters(lettering)) << words;
+    EXPECT_THAT([&] { dots.requireLetters(lettering); },
+                ThrowsMessage<SourceError>(AllOf(HasSubstr("words.txt:2"), HasSubstr("ellipsis …"))))
+        << dots.words;
+  }
 }
 
 TEST(Texts, APictureStandsOnTheFontsBaselineUnlessDropped) {

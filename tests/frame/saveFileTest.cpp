@@ -5,11 +5,16 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <numeric>
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +125,17 @@ TEST(SaveGame, TheChaptersOpenFollowTheLevelsOpen) {
   EXPECT_EQ(profile.numberLevelsUnlocked, 12);
 }
 
+// What a save hands to the file is the game's profile whole, a level played before it was open included.
+TEST(SaveGame, ASaveOnItsWayToTheFileKeepsEveryValue) {
+  SaveChange change{.profile = veteran(), .since = {finishedUpTo(3), 77}, .erasing = 12345};
+  change.profile.levelCompleted({2, 2}, 3, 2200);
+  change.won.add(7, 3, 2200);
+  change.won.add(1, 1, 10);
+  EXPECT_EQ(readSaveChange(formatSaveChange(change)), change);
+  change.erasing = 0;
+  EXPECT_EQ(readSaveChange(formatSaveChange(change)), change);
+}
+
 TEST(Profile, KeepsTheBestAndOpensOnlyWhatComesNext) {
   Profile profile = veteran();
   EXPECT_EQ(profile.numberChaptersUnlocked, 2);
@@ -223,24 +239,161 @@ pid_t holdFolder(const std::filesystem::path& folder) {
 
 bool isRunning(pid_t process) { return waitpid(process, nullptr, WNOHANG) == 0; }
 
-TEST(SaveFile, AFolderHeldElsewhereNeitherStopsTheGameNorKeepsItsProgressOut) {
+// The changes that games which could not wait for the folder any longer left beside the file.
+std::vector<std::string> changesLeftBeside(const std::filesystem::path& file) {
+  std::vector<std::string> left;
+  for (const auto& entry : entriesOf(file.parent_path()))
+    if (isTaggedName(entry.path().filename().string(), file.filename().string(), ".change"))
+      left.push_back(readFile(entry.path()).value_or(""));
+  return left;
+}
+
+TEST(SaveFile, AFolderHeldElsewhereStopsNoFrameAndIsNeverWrittenPast) {
   const TemporaryFolder storage;
+  const auto save = storage.path() / "savegame16.txt";
+  const auto records = storage.path() / "records.txt";
   const pid_t holder = holdFolder(storage.path());
   {
     TestGame game({.level = LevelChoice{1, 1}, .storage = storage.path()});
     // Every gate saves, and the level's end saves and writes the best score.
     for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
-    EXPECT_TRUE(isRunning(holder)) << "the game stood still until the folder was let go";
-    EXPECT_EQ(game.saved().levelStars[0], 3);
-    game.finishWrites();
-    EXPECT_THAT(readFile(storage.path() / "records.txt").value_or(""), testing::HasSubstr("chapter01 "));
+    EXPECT_EQ(game.services().profile.levelStars[0], 3);
     game.services().profile.numberTarrins = 1;
     game.services().saveGame();
-  } // and it quits without waiting for the folder any longer than it did for each save
-  EXPECT_TRUE(isRunning(holder)) << "the game waited until the folder was let go";
-  EXPECT_EQ(parseSaveGame(readFile(storage.path() / "savegame16.txt").value_or("")).numberTarrins, 1);
+    EXPECT_FALSE(fileExists(save) || fileExists(records)) << "written while another game held the folder";
+  } // and it quits, waiting for the folder no longer than a quitting game does
+  ASSERT_TRUE(isRunning(holder)) << "the game waited until the folder was let go";
+  EXPECT_FALSE(fileExists(save) || fileExists(records)) << "written while another game held the folder";
+  ASSERT_THAT(changesLeftBeside(save), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(changesLeftBeside(records), testing::Contains(testing::HasSubstr("chapter01 ")));
+
+  // The next game finds what was left, while the folder is still held, and writes it once it is let go.
+  TestGame next({.storage = storage.path()});
+  EXPECT_EQ(next.services().profile.levelStars[0], 3);
+  EXPECT_EQ(next.services().profile.numberTarrins, 1);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
+  next.services().saveGame();
+  next.services().outward.reportScore("chapter02", 1);
+  EXPECT_EQ(next.saved(), next.services().profile);
+  EXPECT_THAT(readFile(records).value_or(""), testing::HasSubstr("chapter01 "));
+  EXPECT_TRUE(changesLeftBeside(save).empty() && changesLeftBeside(records).empty());
+}
+
+bool hasDraftIn(const std::filesystem::path& folder) {
+  return std::ranges::any_of(entriesOf(folder), [](const auto& entry) {
+    const auto name = entry.path().filename().string();
+    return isDraftName(name, "savegame16.txt") || isDraftName(name, "records.txt");
+  });
+}
+
+// Another game, in a process of its own, which draws a line and saves, over and over, each best score a
+// little better than the last, until it hears that it should stop.
+pid_t startABusyGame(const std::filesystem::path& storage, int stop) {
+  const pid_t busy = fork();
+  if (busy != 0) return busy;
+  fcntl(stop, F_SETFL, O_NONBLOCK);
+  TestGame game({.storage = storage});
+  char heard = 0;
+  for (int round = 1; read(stop, &heard, 1) != 1; ++round) {
+    ++game.services().profile.linesDrawnTotal;
+    game.services().saveGame();
+    game.services().outward.reportScore("chapter01", round);
+    game.finishWrites();
+  }
+  _exit(0);
+}
+
+// Stops that game at a moment when it has read a file and not yet put what it wrote in its place.
+bool stopInsideItsSave(pid_t game, const std::filesystem::path& storage) {
+  for (int attempt = 0; attempt < 100'000; ++attempt) {
+    int status = 0;
+    kill(game, SIGSTOP);
+    waitpid(game, &status, WUNTRACED);
+    if (hasDraftIn(storage)) return true;
+    kill(game, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt % 97 * 7));
+  }
+  return false;
+}
+
+// The other game is stopped inside its save, and this one has to quit before it goes on. When it does, it
+// puts in place what it built from the file before this game won or deleted anything: and yet that is kept.
+TEST(SaveFile, AGameStoppedInsideItsSaveUndoesNothingThatAnotherGameDidMeanwhile) {
+  const Profile before = finishedUpTo(6);
+  for (const bool deletes : {false, true}) {
+    SCOPED_TRACE(deletes ? "a deletion" : "a win");
+    const TemporaryFolder storage;
+    std::ostringstream quiet;
+    const Log log(quiet);
+    SaveFile(storage.path(), log).saveGame(before);
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t other = startABusyGame(storage.path(), stop[0]);
+    ASSERT_TRUE(stopInsideItsSave(other, storage.path()));
+
+    Profile won;
+    {
+      TestGame game({.level = LevelChoice{1, 1}, .storage = storage.path()});
+      if (deletes) {
+        game.services().deleteGameProgress();
+      } else {
+        for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
+      }
+      won = game.services().profile;
+    }
+    EXPECT_EQ(write(stop[1], "s", 1), 1);
+    kill(other, SIGCONT);
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(stop[0]);
+    close(stop[1]);
+
+    TestGame next({.storage = storage.path()});
+    const Profile& found = next.services().profile;
+    if (deletes) {
+      EXPECT_EQ(found.numberLevelsUnlocked, 1);
+      EXPECT_EQ(found.levelStars, Profile::PerLevel{});
+      EXPECT_EQ(found.levelScores, Profile::PerLevel{});
+    } else {
+      EXPECT_EQ(found.levelStars[0], 3);
+      EXPECT_EQ(found.levelScores[0], won.levelScores[0]);
+      EXPECT_EQ(found.numberLevelsUnlocked, before.numberLevelsUnlocked);
+    }
+    // Written as the next game saves, with the best scores of both.
+    next.services().saveGame();
+    next.services().outward.reportScore("chapter02", 1);
+    EXPECT_EQ(next.saved(), found);
+    const auto records = readFile(storage.path() / "records.txt").value_or("");
+    if (!deletes) {
+      EXPECT_THAT(records,
+                  testing::HasSubstr(fmt::format(
+                      "chapter01 {}\n", std::accumulate(won.levelScores.begin(), won.levelScores.begin() + 5,
+                                                        Profile::Count{0}))));
+    }
+    EXPECT_TRUE(changesLeftBeside(storage.path() / "savegame16.txt").empty());
+  }
+}
+
+// The player's second win of a level scores less than the first, which another game has deleted since.
+TEST(SaveFile, ALevelWonAgainAfterAnotherGameDeletedTheProgressCountsAsWon) {
+  const TemporaryFolder storage;
+  Profile held = finishedUpTo(6);
+  held.levelCompleted({1, 1}, 3, 99'999);
+  TestGame game({.level = LevelChoice{1, 1}, .profile = held, .storage = storage.path()});
+  TestGame other({.storage = storage.path()});
+  other.services().deleteGameProgress();
+  ASSERT_EQ(other.saved(), Profile{});
+
+  for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
+  game.run("wait 60");
+  const Profile saved = game.saved();
+  EXPECT_EQ(saved.levelStars, (Profile::PerLevel{3}));
+  EXPECT_GT(saved.levelScores[0], 0);
+  EXPECT_LT(saved.levelScores[0], 99'999) << "the score of this win, not of the one deleted";
+  EXPECT_EQ(saved.numberLevelsUnlocked, 2);
+  EXPECT_EQ(game.services().profile, saved) << "the level select shows what the file holds";
 }
 
 TEST(SaveFile, ADeletionInAnotherGameStaysDeletedAndOnlyWhatIsWonAfterItIsKept) {
@@ -278,7 +431,8 @@ TEST(SaveFile, ADeletionInAnotherGameStaysDeletedAndOnlyWhatIsWonAfterItIsKept) 
 // The game's second save is asked for before it has taken in what its first one wrote, and another game
 // deletes the progress in between: what the first won was deleted, and what the second adds is only its own.
 TEST_F(SaveFileTest, ASaveAfterADeletionAddsOnlyWhatWasWonSinceTheLastSaveThatLanded) {
-  Saving mine(folder.path(), log), theirs(folder.path(), log);
+  StorageThread myThread, theirThread;
+  Saving mine(myThread, folder.path(), log), theirs(theirThread, folder.path(), log);
   mine.loadGame();
   theirs.loadGame();
   Profile profile{.linesDrawnTotal = 10};
@@ -296,6 +450,89 @@ TEST_F(SaveFileTest, ASaveAfterADeletionAddsOnlyWhatWasWonSinceTheLastSaveThatLa
   EXPECT_EQ(saved.linesDrawnTotal, 4);
   EXPECT_EQ(saved.levelStars, (Profile::PerLevel{0, 3}));
   EXPECT_EQ(saved.levelScores, (Profile::PerLevel{0, 700}));
+}
+
+// The game deletes its progress, and before a frame has heard that the deletion landed, another game wins a
+// level and this one saves a switch.
+TEST_F(SaveFileTest, ASaveAfterADeletionThatLandedKeepsWhatAnotherGameWonSince) {
+  StorageThread myThread, theirThread;
+  Saving mine(myThread, folder.path(), log), theirs(theirThread, folder.path(), log);
+  Profile profile = mine.loadGame();
+  profile = finishedUpTo(5);
+  mine.saveGame(profile);
+  mine.finish();
+  ASSERT_TRUE(mine.takeWritten(profile));
+  profile.deleteGameProgress();
+  mine.replaceGame(profile);
+  mine.finish();
+
+  Profile theirProfile = theirs.loadGame();
+  theirProfile.levelCompleted({1, 1}, 3, 800);
+  theirs.levelWon(1, 3, 800);
+  theirs.saveGame(theirProfile);
+  theirs.finish();
+
+  profile.musicOn = 0;
+  mine.saveGame(profile);
+  mine.finish();
+  EXPECT_EQ(file.loadGame().profile.levelStars, (Profile::PerLevel{3}));
+  ASSERT_TRUE(mine.takeWritten(profile));
+  EXPECT_EQ(profile.levelScores, (Profile::PerLevel{800}));
+  EXPECT_EQ(profile.musicOn, 0);
+}
+
+TEST_F(SaveFileTest, TheLastSaveThatEndedSaysWhetherTheProgressIsKept) {
+  const auto save = folder.path() / "savegame16.txt";
+  for (const bool lastFails : {false, true}) {
+    StorageThread thread;
+    Saving saving(thread, folder.path(), log);
+    saving.loadGame();
+    for (const bool fails : {!lastFails, lastFails}) {
+      // A folder where the file should be is in the way of a save.
+      std::filesystem::remove_all(save);
+      if (fails) std::filesystem::create_directory(save);
+      saving.saveGame(veteran());
+      saving.finish();
+    }
+    Profile profile;
+    EXPECT_EQ(saving.takeWritten(profile), !lastFails);
+    EXPECT_THAT(warnings.str(), testing::HasSubstr("Could not open file for writing: " + save.string()));
+  }
+}
+
+// As on a network share without its lock service: every lock is refused, and not because another game has it.
+bool refuseLocks() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST(SaveFile, AFolderThatCannotBeLockedIsWrittenAsIfNobodyElseWereThere) {
+  const TemporaryFolder storage;
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    if (!refuseLocks()) _exit(2);
+    TestGame game({.level = LevelChoice{1, 1}, .storage = storage.path()});
+    for (const std::string& command : solutionOf({1, 1}, 2)) game.run(command);
+    _exit(game.saved().levelStars[0] == 3 ? 0 : 1);
+  }
+  // A game that waited for a lock that nobody holds would never be done.
+  int status = 0;
+  for (int tenths = 0; tenths < 600 && waitpid(game, &status, WNOHANG) == 0; ++tenths)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (isRunning(game)) {
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    FAIL() << "the game waited a minute for a folder that cannot be locked";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
 }
 
 TEST(SaveFile, ALinkedSaveOrRecordIsWrittenWhereTheLinkLeads) {

@@ -287,9 +287,10 @@ struct MenuOnTheDevice {
   BlindRenderer renderer;
   Stage stage{{1136, 640}, renderer, resources, 1};
   std::unique_ptr<SdlAudio> sound = SdlAudio::unheard();
-  LocalServices online{stage, log, folder.path()};
+  StorageThread storage;
+  LocalServices online{stage, log, folder.path(), storage};
   ScriptedBrowser browser{[](const std::string&) {}};
-  Device device{{}, log, resources, stage, *sound, online, online, browser};
+  Device device{{}, log, resources, stage, *sound, online, online, browser, storage};
   Profile profile;
   ZorvanAudio audio{device, profile};
 };

@@ -98,6 +98,40 @@ TEST(Hero, TurnsAtWhateverStandsInHisWay) {
   }
 }
 
+// His feet stop on every tile's edge, where the tops of two tiles meet, so a line there is met as he leaves
+// it.
+TEST_P(HeroAtEachScale, TurnsAtAnUprightLineThoughItStandsOnATilesEdge) {
+  const RoomMap floor{{10, "  S"}, {11, " ############################"}};
+  for (const double x : {xOf(22) - 8, xOf(22) + 8, xOf(22) + 8.1}) {
+    for (const bool drawnUp : {true, false}) {
+      SCOPED_TRACE(fmt::format("at {}, drawn {}", x, drawnUp ? "up" : "down"));
+      TestGame game = TestGame::inRooms({floor}, {.display = GetParam()});
+      const double bottom = floorY - 20;
+      const double top = floorY + 52;
+      game.run(fmt::format("stroke {0} {1} {0} {2}", x, drawnUp ? bottom : top, drawnUp ? top : bottom));
+      EXPECT_NO_THROW(game.run("until dir -1 400"));
+      EXPECT_THAT(game["x"], testing::AllOf(testing::Lt(x), testing::Gt(x - 12)));
+      EXPECT_EQ(game["heroState"], 1);
+    }
+  }
+}
+
+// In the ditch of the first room, a ramp up that brings him back down to the step at its end. He jumps at it,
+// is pushed back onto the end of the floor and bounces down from there.
+TEST(Hero, NeverFallsThroughTheGroundWhereABounceStartsOnIt) {
+  TestGame game({.level = LevelChoice{1, 4}});
+  game.run("until y < -100; stroke 196 -104 150 -82 112 -24");
+  const Point floorEnd{208, -104.5};
+  int framesInTheAirThere = 0;
+  for (int frame = 0; frame < 20 * frameRate; ++frame) {
+    game.wait(1);
+    ASSERT_GE(game["y"], floorEnd.y - 0.1) << frame;
+    framesInTheAirThere += game["heroState"] == 0 && game["x"] == floorEnd.x && game["y"] == floorEnd.y;
+  }
+  EXPECT_GT(framesInTheAirThere, 0) << "the step no longer sends him back onto the end of the floor";
+  EXPECT_EQ(game["room"], 1);
+}
+
 TEST(Hero, TurnsWhereHisLineBendsUpIntoAWall) {
   TestGame game = TestGame::inRooms({{{6, "    S"}}});
   game.run("stroke -192 40 -96 40 -93 65; until dir -1");

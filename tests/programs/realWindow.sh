@@ -3,7 +3,8 @@
 # It follows the game by its debug log, and presses again until something happens, so a slow machine only takes longer.
 # With a file-size limit, in the blocks of `ulimit -f`, small enough that no room picture fits, the game plays on as
 # it does on a full disk. With "held", another process holds the storage folder all along, as a game stopped in the
-# middle of its save would: the game plays on all the same, writes past it and quits in good time.
+# middle of its save would: the game plays on all the same, never writes past it, and quits in good time, leaving
+# what it could not write beside the file for the next game.
 set -euo pipefail
 build=$1
 limit=${2:-unlimited}
@@ -57,9 +58,15 @@ keepTrying "achievement meters" drag 1 200 400 460 520
 kill -TERM $game
 wait $game
 grep -q "analytics off" "$log"
-if [[ -n $holder ]] && ! grep -q "^meters " "$scratch/records.txt"; then
-  echo "FAILED: nothing was written past the folder that another process held" >&2
-  exit 1
+if [[ -n $holder ]]; then
+  if [[ -e $scratch/records.txt || -e $scratch/savegame16.txt ]]; then
+    echo "FAILED: a file was replaced while another process held the folder" >&2
+    exit 1
+  fi
+  if ! cat "$scratch"/records.txt.*.change 2>/dev/null | grep -q "^meters "; then
+    echo "FAILED: the game quit without leaving what it could not write" >&2
+    exit 1
+  fi
 fi
 if [[ $limit != unlimited && -n $(find "$scratch/rooms" -name '*.png') ]]; then
   echo "FAILED: a room picture was written under a limit of $limit blocks" >&2

@@ -35,6 +35,20 @@ TEST(Segment, APlatformIsCrossedFromAboveOnlyAndAWallFromEitherSide) {
   EXPECT_TRUE(wall.intersect({-1, 50}, {1, 50}) && wall.intersect({1, 50}, {-1, 50}));
 }
 
+TEST(Segment, FeetRestingOnALineCrossItWhenTheyLeaveThroughIt) {
+  const Segment platform({0, 0}, {100, 0});
+  EXPECT_EQ(platform.intersect({48, -4}, {50, 0}), (Point{50, 0}));
+  EXPECT_FALSE(platform.intersect({52, 0}, {50, 0})) << "along it";
+  EXPECT_FALSE(platform.intersect({52, -0.005}, {50, 0})) << "less than rounding leaves it";
+  EXPECT_EQ(platform.intersect({98, -4}, {100, 0}), (Point{100, 0})) << "back under it from its right end";
+  EXPECT_TRUE(platform.intersect({100, -4}, {100, 0}));
+  EXPECT_FALSE(platform.intersect({102, -4}, {100, 0})) << "off its right end";
+  EXPECT_TRUE(platform.intersect({2, -4}, {0, 0}));
+  EXPECT_FALSE(platform.intersect({0, -4}, {0, 0})) << "at its left end, which the line before it has";
+  const Segment wall({0, 0}, {0, 100});
+  EXPECT_TRUE(wall.intersect({2, 50}, {0, 50}) && wall.intersect({-2, 50}, {0, 50}));
+}
+
 TEST(Collision, TheWayOnAtAForkDoesNotDependOnWhichBranchCameFirst) {
   // Directions from the joint, in degrees. The hero arrives on a level line from `from`.
   struct Fork {

@@ -50,8 +50,8 @@ Replay::Replay(const ReplayOptions& options, const ReplayHost& host)
       resources_(options.device.dataFolders(host.dataFolder), log_),
       stage_(options.device.display, host.renderer, resources_, randomSeed),
       audio_(stage_, host.soundLength, eventSink()), browser_(eventSink()),
-      online_(stage_, log_, options.device.storage),
-      device_{options.device.info(), log_, resources_, stage_, audio_, online_, online_, browser_},
+      online_(stage_, log_, options.device.storage, storage_),
+      device_{options.device.info(), log_, resources_, stage_, audio_, online_, online_, browser_, storage_},
       app_(device_, options.flags) {
   online_.onCall = eventSink();
   if (!options.level) return;

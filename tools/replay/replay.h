@@ -77,6 +77,7 @@ private:
   Stage stage_;
   ScriptedAudio audio_;
   ScriptedBrowser browser_;
+  StorageThread storage_;
   LocalServices online_;
   Device device_;
   App app_;

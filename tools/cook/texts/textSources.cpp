@@ -104,6 +104,8 @@ std::vector<TextSlot> parseSlots(const std::filesystem::path& file, std::string_
 }
 
 void Text::requireLetters(const Lettering& lettering) const {
+  // In every language the ellipsis is the one letter …, never dots in a row.
+  if (words.find("..") != std::string::npos) reject(*this, "has dots in a row where the ellipsis … belongs");
   for (const char32_t letter : lettersOf(words))
     if (letter != U'\n' && !lettering.has(letter))
       reject(*this, fmt::format("needs the letter {} (U+{:04X}), which the font lacks", toUtf8(letter),
@@ -136,7 +138,6 @@ void Text::requireFrenchTypography() const {
       fault(fmt::format("a no-break space before \"{}\"", toUtf8(letter)));
     if (letter == U'«' && after != noBreakSpace) fault("a no-break space after \"«\"");
     if (letter == U'\'') fault("the apostrophe ’");
-    if (letter == U'.' && after == U'.') fault("the ellipsis …");
   }
 }
 

@@ -29,11 +29,12 @@ struct Text {
   std::string key, words; // a source writes a line break as \n
   Place place;
 
+  // Also its ellipsis, which is one letter in every language.
   void requireLetters(const Lettering& lettering) const;
   // A font's label has one line; only a picture can hold more.
   void requireOneLine() const;
   void requireFit(double width, int room) const;
-  // The no-break spaces before its marks and inside its quotes, its apostrophe and its ellipsis.
+  // The no-break spaces before its marks and inside its quotes, and its apostrophe.
   void requireFrenchTypography() const;
 };
 
