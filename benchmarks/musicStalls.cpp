@@ -24,12 +24,12 @@ int main(int argc, char** argv) try {
 
   const auto data = findDataFolder();
   const auto musicOf = [&](sounds::Music music) {
-    return SoundFile{std::string(music.path), data / (std::string(music.path) + ".mp3")};
+    return SoundFile{std::string(music.path), {data / (std::string(music.path) + ".mp3")}};
   };
   const SoundFile themes[] = {musicOf(sounds::musicMenuLoop), musicOf(sounds::musicGame[0])};
   auto pressFile = data / sounds::sfxMenuButtonPress.path;
   pressFile += ".wav";
-  const SoundFile press{"press", pressFile};
+  const SoundFile press{"press", {pressFile}};
 
   double longestCall = 0, longestStill = 0;
   std::size_t stillTwice = 0; // times it stood still for longer than two of its buffers
