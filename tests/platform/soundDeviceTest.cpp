@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -475,6 +476,68 @@ TEST(GameMusic, ALoopThatCouldNotBeReadIsToldWhyAndStartsAgainAtTheNextScreen) {
   EXPECT_EQ(game.warnings.str(), "");
 }
 
+// A theme that ends short as its file now is plays that much once, not over and over, and is told of once.
+TEST(GameMusic, AThemeCutShortIsPlayedOnceAtEachScreenAndToldOfOnce) {
+  MenuOnTheDevice game;
+  std::filesystem::create_directories(game.theme.parent_path());
+  std::filesystem::copy_file(musicFile(sounds::musicMenuLoop), game.theme);
+  std::filesystem::resize_file(game.theme, 3'000);
+  for (int screen = 0; screen < 2; ++screen) {
+    game.audio.startMenuMusic();
+    EXPECT_TRUE(eventually([&] { return !game.audio.isStreamPlaying(); })) << "it ends";
+    SDL_Delay(20);
+    game.audio.update();
+  }
+  EXPECT_THAT(game.warnings.str(),
+              testing::MatchesRegex("audio/music/main_menu_edit4_40pc.mp3: ends at 0.[0-9]+ s "
+                                    "of its 71.1[0-9] s, and is not played round again\n"));
+}
+
+// What the recording of the disk driver holds, as stereo frames.
+std::vector<float> recorded(const std::filesystem::path& recording) {
+  std::ifstream file(recording, std::ios::binary);
+  std::vector<float> heard(std::filesystem::file_size(recording) / sizeof(float));
+  file.read(reinterpret_cast<char*>(heard.data()),
+            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+  return heard;
+}
+
+// An effect's first play reads nothing on the frame. Here its file is a pipe that nothing has been written to
+// yet, which would hold up for good any frame that opened it; the effect starts once its bytes have come.
+TEST(SdlAudio, AnEffectsFirstPlayWaitsForNoFile) {
+  const TemporaryFolder folder;
+  const auto recording = folder.path() / "heard.raw";
+  const auto pipe = folder.path() / "press.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto press = findDataFolder() / sounds::sfxMenuButtonPress.path;
+  press += ".wav";
+  std::ifstream pressFile(press, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(pressFile), {}};
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  std::size_t askedAt = 0, cameAt = 0;
+  {
+    SdlAudio audio;
+    SDL_Delay(100);
+    askedAt = std::filesystem::file_size(recording) / (2 * sizeof(float));
+    ASSERT_TRUE(audio.loadEffect({"press", {pipe}}));
+    EXPECT_TRUE(audio.playEffect("press", false)) << "it has its channel at once";
+    SDL_Delay(200);
+    cameAt = std::filesystem::file_size(recording) / (2 * sizeof(float));
+    std::ofstream(pipe, std::ios::binary) << bytes;
+    SDL_Delay(400);
+  }
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+
+  const auto heard = recorded(recording);
+  const auto first = std::ranges::find_if(heard, [](float sample) { return sample != 0; });
+  ASSERT_NE(first, heard.end()) << "it was heard";
+  const auto at = static_cast<std::size_t>(first - heard.begin()) / 2;
+  EXPECT_GT(at, askedAt + SoundMixer::rate / 10) << "not while its file had still to come";
+  EXPECT_LT(at, cameAt + SoundMixer::rate / 10) << "and as soon as it had come";
+  EXPECT_LT(std::abs(*first), 1e-3F) << "with its fade";
+}
+
 TEST(SoundMixer, LoopsASoundOfNoFramesInSilence) {
   SoundMixer mixer;
   ASSERT_TRUE(mixer.playEffect(std::make_shared<DecodedSound>(), true));
@@ -497,10 +560,7 @@ TEST(SdlAudio, FadesOutWhatPlaysBeforeItCloses) {
   }
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
 
-  std::ifstream file(recording, std::ios::binary);
-  std::vector<float> heard(std::filesystem::file_size(recording) / sizeof(float));
-  file.read(reinterpret_cast<char*>(heard.data()),
-            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+  const auto heard = recorded(recording);
   ASSERT_GT(heard.size(), 2 * SoundMixer::rate / 4);
   const auto last = std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return sample != 0; });
   ASSERT_NE(last, heard.rend());
