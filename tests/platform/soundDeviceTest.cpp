@@ -422,10 +422,14 @@ struct MenuOnTheDevice {
 class AsAPlayer {
 public:
   AsAPlayer() {
-    if (geteuid() == 0) EXPECT_EQ(seteuid(65534), 0);
+    if (geteuid() == 0) {
+      EXPECT_EQ(seteuid(65534), 0);
+    }
   }
   ~AsAPlayer() {
-    if (getuid() == 0) EXPECT_EQ(seteuid(0), 0);
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
   }
   AsAPlayer(const AsAPlayer&) = delete;
   AsAPlayer& operator=(const AsAPlayer&) = delete;
