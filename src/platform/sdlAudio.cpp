@@ -388,6 +388,8 @@ std::variant<std::string, int> readWhole(std::span<const std::filesystem::path> 
 } // namespace
 
 void SdlAudio::load(const std::stop_token& stop) {
+  // SDL keeps its errors for each thread, and lets go of them only for its own threads or when asked.
+  const std::unique_ptr<void, void (*)(void*)> errors(this, [](void*) { SDL_TLSCleanup(); });
   for (;;) {
     Load next;
     {
@@ -445,9 +447,12 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
 }
 
 SharedSound SdlAudio::decodeWave(std::span<const char> bytes) const {
-  if (!isOpen_) return nullptr;
-  const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!isOpen_ || bytes.empty()) return nullptr;
+  // Closed here: SDL_mixer does not always close one that it was handed to close, when the file is no sound.
+  SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, 0));
+  SDL_RWclose(source);
   // A file that is all header gives a chunk of nothing, which is no more a sound than an empty file.
   if (!chunk || chunk->alen < 2 * sizeof(float)) return nullptr;
   // The device was opened for exactly the mixer's format, so SDL_mixer has converted the file to it.
