@@ -80,8 +80,9 @@ int main(int argc, char** argv) try {
     changes.push_back(size / (2 * sizeof(float))); // where the last track stops
     audio.stopStream();
   }
-  // Silence is a run of frames under -80 dB. A track is heard from its first sound after its change of
-  // screen.
+  // Silence is a run of frames under -80 dB. One that begins about where a track was asked for is the gap
+  // between that track and the one before; any other is a hole in the music. Where a track was asked for is
+  // known only to within the device's buffers, from the length of the recording at that moment.
   std::vector<float> samples(std::filesystem::file_size(heard) / sizeof(float));
   std::ifstream(heard, std::ios::binary)
       .read(reinterpret_cast<char*>(samples.data()),
@@ -90,21 +91,22 @@ int main(int argc, char** argv) try {
   const auto silent = [&](std::size_t at) {
     return std::abs(samples[2 * at]) < 1e-4F && std::abs(samples[2 * at + 1]) < 1e-4F;
   };
+  constexpr std::size_t before = SoundMixer::rate / 20, after = SoundMixer::rate * 3 / 20;
   std::size_t longestSilence = 0, latest = 0;
-  for (std::size_t track = 0; track + 1 < changes.size(); ++track) {
-    std::size_t at = std::min(changes[track], frames);
-    const std::size_t end = std::min(changes[track + 1], frames);
-    // Past the fade of the track before, to the first sound of this one.
-    const std::size_t asked = at;
-    // The stop comes at the next buffer the device mixes, or the one after.
-    while (at < std::min(asked + SoundMixer::fadeOut + 2 * 1024, end) && !silent(at)) ++at;
-    while (at < end && silent(at)) ++at;
-    if (at == end) continue;
-    latest = std::max(latest, at - asked);
-    for (std::size_t run = 0; at < end; ++at) {
-      run = silent(at) ? run + 1 : 0;
-      longestSilence = std::max(longestSilence, run);
+  for (std::size_t at = 0; at < frames;) {
+    if (!silent(at)) {
+      ++at;
+      continue;
     }
+    const std::size_t start = at;
+    while (at < frames && silent(at)) ++at;
+    if (at == frames) break; // the end of the recording
+    const auto change = std::ranges::find_if(
+        changes, [&](std::size_t asked) { return start + before >= asked && start <= asked + after; });
+    if (change != changes.end())
+      latest = std::max(latest, at - std::min(at, *change));
+    else
+      longestSilence = std::max(longestSilence, at - start);
   }
   std::filesystem::remove(heard);
   // The longest that the tracks themselves are silent, as their files have them.
