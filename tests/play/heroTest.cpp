@@ -116,12 +116,12 @@ TEST_P(HeroAtEachScale, TurnsAtAnUprightLineThoughItStandsOnATilesEdge) {
   }
 }
 
-// In the ditch of the first room, a ramp up that brings him back down to the step at its end. He jumps at it,
+// In the dell of the first level, a ramp up that brings him back down to the step at its end. He jumps at it,
 // is pushed back onto the end of the floor and bounces down from there.
 TEST(Hero, NeverFallsThroughTheGroundWhereABounceStartsOnIt) {
-  TestGame game({.level = LevelChoice{1, 4}});
-  game.run("until y < -100; stroke 196 -104 150 -82 112 -24");
-  const Point floorEnd{208, -104.5};
+  TestGame game({.level = LevelChoice{1, 1}});
+  game.run("until y < -100; stroke -28 -104 -74 -82 -112 -24");
+  const Point floorEnd{-16, -104.5};
   int framesInTheAirThere = 0;
   for (int frame = 0; frame < 20 * frameRate; ++frame) {
     game.wait(1);
