@@ -111,7 +111,7 @@ BENCHMARK(drawOnePicture)->UseRealTime()->Unit(benchmark::kMillisecond);
 // What a frame pays to start a piece of music: the longest loop, the menu's theme, in place of another.
 void startMusic(benchmark::State& state) {
   const auto audio = SdlAudio::unheard();
-  const SoundFile menu{"menu", findDataFolder() / (std::string(sounds::musicMenuLoop.path) + ".mp3")};
+  const SoundFile menu{"menu", {findDataFolder() / (std::string(sounds::musicMenuLoop.path) + ".mp3")}};
   for (auto _ : state) audio->playStream(menu, true);
 }
 BENCHMARK(startMusic)->Unit(benchmark::kMillisecond);

@@ -61,6 +61,7 @@ void App::frame() {
   services.scenes.updateCurrentScene();
   services.takeInSaves();
   services.saveNotice.update();
+  services.audio.update();
 }
 
 void App::finishStartUp() {

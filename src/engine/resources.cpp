@@ -11,13 +11,18 @@ namespace dravel {
 Resources::Resources(std::vector<std::filesystem::path> folders, const Log& log)
     : folders_(std::move(folders)), log_(log) {}
 
-std::optional<std::filesystem::path> Resources::find(const std::string& name) const {
+std::vector<std::filesystem::path> Resources::places(const std::string& name) const {
   // Descriptions and fonts name further files. None of them may reach outside the data folders.
   const auto relative = std::filesystem::path(name).lexically_normal();
-  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
+  std::vector<std::filesystem::path> places;
+  for (const auto& folder : folders_) places.push_back(folder / relative);
+  return places;
+}
 
-  for (const auto& folder : folders_)
-    if (auto path = folder / relative; fileExists(path)) return path;
+std::optional<std::filesystem::path> Resources::find(const std::string& name) const {
+  for (auto& path : places(name))
+    if (fileExists(path)) return path;
   return std::nullopt;
 }
 

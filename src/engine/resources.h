@@ -18,6 +18,9 @@ public:
 
   // Looks for a file without complaining about its absence.
   std::optional<std::filesystem::path> find(const std::string& name) const;
+  // Where a file would be, in the order in which they hide each other, without asking the disk. Nothing when
+  // the name reaches outside the data folders.
+  std::vector<std::filesystem::path> places(const std::string& name) const;
 
   // These two report a file that is not there.
   std::optional<std::filesystem::path> require(const std::string& name);

@@ -189,11 +189,12 @@ SavedGame applySaveChange(const std::optional<SavedGame>& held, const SaveChange
       return {mergeProgress(change.profile, held->profile), held->erasure};
     return {change.profile, change.erasing};
   }
-  if (!held) return {change.profile, change.since.erasure};
-  if (held->erasure == change.since.erasure)
-    return {mergeProgress(change.profile, held->profile), held->erasure};
+  // No file is a new game's, of the erasure that the game last saw.
+  const SavedGame theirs = held.value_or(SavedGame{.erasure = change.since.erasure});
+  if (theirs.erasure == change.since.erasure)
+    return {mergeProgress(change.profile, theirs.profile), theirs.erasure};
   // Another game has deleted the progress since.
-  return {rebaseProgress(held->profile, change.since.profile, change.profile, change.won), held->erasure};
+  return {rebaseProgress(theirs.profile, change.since.profile, change.profile, change.won), theirs.erasure};
 }
 
 SaveFile::SaveFile(const std::filesystem::path& storage, const Log& log, std::function<bool()> freeSpace)

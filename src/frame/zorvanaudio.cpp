@@ -11,17 +11,24 @@ std::string fileOf(sounds::Effect effect) { return std::string(effect.path) + ".
 } // namespace
 
 ZorvanAudio::ZorvanAudio(const Device& device, Profile& profile)
-    : device_(device.audio), resources_(device.resources), profile_(profile) {
+    : device_(device.audio), resources_(device.resources), log_(device.log), profile_(profile) {
   constexpr int sampleRateSetting = 2;
   device.extensions.SetSoundInt(sampleRateSetting, 44100);
+}
+
+void ZorvanAudio::update() {
+  for (const std::string& trouble : device_.takeTroubles()) {
+    resources_.noteMissing(trouble.substr(0, trouble.find(':')));
+    log_.warn(trouble);
+  }
 }
 
 void ZorvanAudio::playAudioStream(sounds::Music music, bool loop) {
   loop_ = {};
   if (!profile_.musicOn) return;
   const std::string name = fileOf(music);
-  const auto path = resources_.require(name);
-  if (path && device_.playStream({name, *path}, loop)) return;
+  // The device looks for the file, away from the frame.
+  if (device_.playStream({name, resources_.places(name)}, loop)) return;
   resources_.reportMissing(name, "not music");
   device_.stopStream();
 }
@@ -41,8 +48,7 @@ void ZorvanAudio::startLoop(sounds::Music music) {
 std::optional<int> ZorvanAudio::playAudioFile(sounds::Effect effect, bool loop) {
   if (!profile_.soundOn) return std::nullopt;
   const std::string name = fileOf(effect);
-  const auto path = resources_.require(name);
-  if (path && device_.loadEffect({name, *path})) return device_.playEffect(name, loop);
+  if (device_.loadEffect({name, resources_.places(name)})) return device_.playEffect(name, loop);
   resources_.reportMissing(name, "not a sound");
   return std::nullopt;
 }

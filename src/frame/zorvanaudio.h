@@ -12,6 +12,9 @@ class ZorvanAudio {
 public:
   ZorvanAudio(const Device& device, Profile& profile);
 
+  // Once a frame: tells what the device has found wrong with the files it was asked to play.
+  void update();
+
   // Replaces whatever plays, so the next call to start a loop starts it from its beginning.
   void playAudioStream(sounds::Music music, bool loop = false);
   void stopAudioStream();
@@ -36,6 +39,7 @@ private:
 
   AudioDevice& device_;
   Resources& resources_;
+  const Log& log_;
   Profile& profile_;
   std::string_view loop_; // the music loop that was started and has not been stopped
 };

@@ -1,10 +1,18 @@
 #include "platform/sdlAudio.h"
 
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
+#include <variant>
 
 namespace dravel {
 namespace {
@@ -86,10 +94,13 @@ std::array<float, 2> Limiter::process(std::array<float, 2> frame) {
 }
 
 bool SoundMixer::Voice::isOver() const {
+  // One stopped before it came is never heard.
+  if (isWaiting()) return sound->isLost() || stoppedAt.has_value();
   if (stoppedAt && played >= *stoppedAt + SoundMixer::fadeOut) return true;
   if (music) return music->isDrained();
   // A sound of no frames at all would never be over as a loop.
-  return sound->frames() == 0 || (!loop && position >= sound->frames());
+  const DecodedSound& effect = *sound->sound();
+  return effect.frames() == 0 || (!loop && position >= effect.frames());
 }
 
 float SoundMixer::Voice::gain() const {
@@ -100,7 +111,8 @@ float SoundMixer::Voice::gain() const {
 }
 
 void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
-  if (isOver()) return;
+  // An effect on its way begins, with its fade, once it has come.
+  if (isOver() || isWaiting()) return;
   const float level = gain();
   ++played;
   if (music) {
@@ -119,9 +131,10 @@ void SoundMixer::Voice::mixInto(std::array<float, 2>& frame) {
     frame[1] += next[1] * level * supply;
     return;
   }
-  frame[0] += sound->at(2 * position) * level;
-  frame[1] += sound->at(2 * position + 1) * level;
-  if (++position == sound->frames() && loop) position = 0;
+  const DecodedSound& effect = *sound->sound();
+  frame[0] += effect.at(2 * position) * level;
+  frame[1] += effect.at(2 * position + 1) * level;
+  if (++position == effect.frames() && loop) position = 0;
 }
 
 void SoundMixer::stopVoice(std::optional<Voice>& voice) {
@@ -160,12 +173,19 @@ bool SoundMixer::isMusicPlaying() const {
 }
 
 std::optional<int> SoundMixer::playEffect(SharedSound sound, bool loop) {
+  return playEffect(std::make_shared<const ComingSound>(std::move(sound)), loop);
+}
+
+std::optional<int> SoundMixer::playEffect(SharedComingSound sound, bool loop) {
   std::list<Voice> gone;
   const std::scoped_lock lock(mutex_);
   gone = takePlayedOut();
+  const auto same = [&](const SharedComingSound& other) {
+    return other == sound || (other->sound() && other->sound() == sound->sound());
+  };
   for (std::size_t slot = 0; slot < effects_.size(); ++slot) {
     const auto& effect = effects_[slot];
-    if (effect && !effect->isOver() && effect->sound == sound && effect->played < together)
+    if (effect && !effect->isOver() && same(effect->sound) && effect->played < together)
       return static_cast<int>(slot) + 1;
   }
   const auto free =
@@ -247,7 +267,8 @@ SdlAudio::SdlAudio()
     : isOpen_(audio_.isUp() &&
               Mix_OpenAudioDevice(SoundMixer::rate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0) {
   if (!isOpen_) return;
-  feeder_ = std::jthread([this](const std::stop_token& stop) { feed(stop); });
+  for (auto& feeder : feeders_) feeder = std::jthread([this](const std::stop_token& stop) { feed(stop); });
+  loader_ = std::jthread([this](const std::stop_token& stop) { load(stop); });
   Mix_SetPostMix(&SdlAudio::mix, this);
 }
 
@@ -262,6 +283,7 @@ SdlAudio::~SdlAudio() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
       SDL_Delay(2 * 1000 * bufferFrames / SoundMixer::rate);
     }
+    loader_ = {}; // it decodes through SDL_mixer, which closes next
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
   }
@@ -281,25 +303,117 @@ void SdlAudio::mix(void* self, Uint8* stream, int bytes) {
 
 void SdlAudio::feed(const std::stop_token& stop) {
   const std::stop_callback wake(stop, [this] { bell_->ring(); });
-  std::vector<SharedStream> filling;
+  std::vector<Fed> filling;
   while (!stop.stop_requested()) {
     // Whatever rings while it decodes brings it straight round again.
     const std::uint32_t rings = bell_->rings();
     {
       const std::scoped_lock lock(handOver_);
-      // What nobody else holds has been played out, and goes here, off the device's thread.
-      std::erase_if(streams_, [this](const SharedStream& stream) {
-        if (stream.use_count() > 1) return false;
-        if (stream->isNotMusic()) notMusic_.insert(stream->file());
-        return true;
-      });
+      lookOverStreams();
       filling = streams_;
     }
     mixer_.freePlayedOut();
-    // The newest first: it is the one being heard, or about to be.
-    for (auto stream = filling.rbegin(); stream != filling.rend(); ++stream) (*stream)->fill();
+    // The newest first: it is the one being heard, or about to be. One that the other feeder is at is left
+    // to it.
+    for (auto fed = filling.rbegin(); fed != filling.rend(); ++fed) {
+      if (fed->filling->test_and_set(std::memory_order_acquire)) continue;
+      fed->stream->fill();
+      fed->filling->clear(std::memory_order_release);
+    }
     filling.clear();
+    {
+      const std::scoped_lock lock(handOver_);
+      lookOverStreams();
+    }
     bell_->waitPast(rings);
+  }
+}
+
+void SdlAudio::lookOverStreams() {
+  for (Fed& fed : streams_) {
+    const auto trouble = fed.stream->trouble();
+    if (trouble != MusicStream::Trouble::none && !std::exchange(fed.toldOf, true)) {
+      tell(fed.name, fed.stream->troubleWords());
+    } else if (trouble == MusicStream::Trouble::none && fed.stream->readyFrames() > 0) {
+      told_.erase(fed.name); // it plays: what it was told of is over
+    }
+  }
+  // What nobody else holds has been played out, and goes here, off the device's thread.
+  std::erase_if(streams_, [](const Fed& fed) { return fed.stream.use_count() == 1; });
+}
+
+void SdlAudio::tell(const std::string& name, const std::string& words) {
+  auto& last = told_[name];
+  if (last == words) return;
+  last = words;
+  troubles_.push_back(name + ": " + words);
+}
+
+std::vector<std::string> SdlAudio::takeTroubles() {
+  const std::scoped_lock lock(handOver_);
+  return std::exchange(troubles_, {});
+}
+
+namespace {
+
+// The first of `places` that is there, whole, or else what the system said of it.
+std::variant<std::string, int> readWhole(std::span<const std::filesystem::path> places) {
+  int error = ENOENT;
+  for (const auto& place : places) {
+    const int descriptor = ::open(place.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+      error = errno;
+      if (error == ENOENT || error == ENOTDIR) continue;
+      return error;
+    }
+    std::string bytes;
+    constexpr std::size_t piece = 64 * 1024;
+    int failed = 0;
+    for (;;) {
+      const std::size_t had = bytes.size();
+      bytes.resize(had + piece);
+      const ssize_t got = ::read(descriptor, bytes.data() + had, piece);
+      bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) failed = errno;
+      if (got <= 0) break;
+    }
+    ::close(descriptor);
+    if (failed != 0) return failed;
+    return bytes;
+  }
+  return error;
+}
+
+} // namespace
+
+void SdlAudio::load(const std::stop_token& stop) {
+  // SDL keeps its errors for each thread, and lets go of them only for its own threads or when asked.
+  const std::unique_ptr<void, void (*)(void*)> errors(this, [](void*) { SDL_TLSCleanup(); });
+  for (;;) {
+    Load next;
+    {
+      std::unique_lock lock(loads_);
+      if (!loadsWaiting_.wait(lock, stop, [this] { return !toLoad_.empty(); })) return;
+      next = std::move(toLoad_.front());
+      toLoad_.pop_front();
+    }
+    const auto read = readWhole(next.file.places);
+    SharedSound sound;
+    std::string trouble;
+    if (const int* error = std::get_if<int>(&read)) {
+      trouble = *error == ENOENT || *error == ENOTDIR
+                    ? "no such file"
+                    : fmt::format("cannot be read ({})", std::strerror(*error));
+    } else if (!(sound = decodeWave(std::get<std::string>(read)))) {
+      trouble = "not a sound";
+    }
+    next.sound->arrive(std::move(sound));
+    const std::scoped_lock lock(handOver_);
+    if (trouble.empty())
+      told_.erase(next.file.name);
+    else
+      tell(next.file.name, trouble);
   }
 }
 
@@ -327,7 +441,18 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
       for (const float sample : std::span(piece).first(read)) sound->append(sample);
     return sound;
   }
-  const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
+  const auto read = readWhole(std::span(&file, 1));
+  if (!std::holds_alternative<std::string>(read)) return nullptr;
+  return decodeWave(std::get<std::string>(read));
+}
+
+SharedSound SdlAudio::decodeWave(std::span<const char> bytes) const {
+  if (!isOpen_ || bytes.empty()) return nullptr;
+  // Closed here: SDL_mixer does not always close one that it was handed to close, when the file is no sound.
+  SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  const SdlOwned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(source, 0));
+  SDL_RWclose(source);
   // A file that is all header gives a chunk of nothing, which is no more a sound than an empty file.
   if (!chunk || chunk->alen < 2 * sizeof(float)) return nullptr;
   // The device was opened for exactly the mixer's format, so SDL_mixer has converted the file to it.
@@ -339,19 +464,11 @@ SharedSound SdlAudio::decode(const std::filesystem::path& file) const {
   return sound;
 }
 
-SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) {
-  auto music = std::make_shared<MusicStream>(file, loop, bell_);
+SharedStream SdlAudio::openMusic(const SoundFile& file, bool loop) {
+  auto music = std::make_shared<MusicStream>(file.places, loop, bell_);
   {
     const std::scoped_lock lock(handOver_);
-    if (notMusic_.erase(file) > 0) return nullptr;
-    // Found out by the feeder, and still held by whoever played it: it is told of once, here.
-    const auto known = std::ranges::find_if(
-        streams_, [&](const SharedStream& stream) { return stream->file() == file && stream->isNotMusic(); });
-    if (known != streams_.end()) {
-      streams_.erase(known);
-      return nullptr;
-    }
-    streams_.push_back(music);
+    streams_.push_back({.stream = music, .name = file.name});
   }
   bell_->ring();
   return music;
@@ -359,23 +476,28 @@ SharedStream SdlAudio::openMusic(const std::filesystem::path& file, bool loop) {
 
 bool SdlAudio::playStream(const SoundFile& file, bool loop) {
   if (!isOpen_) return true;
-  auto music = openMusic(file.path, loop);
-  if (!music) return false;
-  mixer_.playMusic(std::move(music));
+  mixer_.playMusic(openMusic(file, loop));
   return true;
 }
 
 bool SdlAudio::loadEffect(const SoundFile& file) {
   if (!isOpen_) return true;
   auto& effect = effects_[file.name];
-  if (!effect) effect = decode(file.path);
-  return effect != nullptr;
+  if (effect && !effect->isLost()) return true;
+  // Tried again at each request, in case the file has been mended since.
+  effect = std::make_shared<ComingSound>();
+  {
+    const std::scoped_lock lock(loads_);
+    toLoad_.push_back({file, effect});
+  }
+  loadsWaiting_.notify_one();
+  return true;
 }
 
 std::optional<int> SdlAudio::playEffect(const std::string& name, bool loop) {
   const auto found = effects_.find(name);
-  if (found == effects_.end() || !found->second) return std::nullopt;
-  return mixer_.playEffect(found->second, loop);
+  if (found == effects_.end() || found->second->isLost()) return std::nullopt;
+  return mixer_.playEffect(SharedComingSound(found->second), loop);
 }
 
 } // namespace dravel

@@ -1,6 +1,7 @@
-// Sound through SDL. Effects are decoded whole and music is read from its file as it plays; our own mixer
-// sums them, eases each start and stop over a few milliseconds and keeps the sum under full scale. Without a
-// sound device everything succeeds, in silence.
+// Sound through SDL. Effects are decoded whole, the first time each one plays, by a loader of their own, and
+// music is read from its file as it plays; our own mixer sums them, eases each start and stop over a few
+// milliseconds and keeps the sum under full scale. No frame ever waits on a file. Without a sound device
+// everything succeeds, in silence.
 #pragma once
 
 #include "engine/audioDevice.h"
@@ -11,13 +12,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <span>
 #include <thread>
 #include <vector>
@@ -35,6 +38,30 @@ struct DecodedSound {
   }
 };
 using SharedSound = std::shared_ptr<const DecodedSound>;
+
+// An effect on its way from its file. The loader hands it over once, and the mixer plays it from then on.
+class ComingSound {
+public:
+  ComingSound() = default;
+  explicit ComingSound(SharedSound sound) { arrive(std::move(sound)); }
+
+  // The loader's side: nothing when the file held no sound.
+  void arrive(SharedSound sound) {
+    sound_ = std::move(sound);
+    state_.store(sound_ ? State::here : State::lost, std::memory_order_release);
+  }
+  // Nothing while it is on its way, or when it never came.
+  const DecodedSound* sound() const {
+    return state_.load(std::memory_order_acquire) == State::here ? sound_.get() : nullptr;
+  }
+  bool isLost() const { return state_.load(std::memory_order_acquire) == State::lost; }
+
+private:
+  enum class State : std::uint8_t { coming, here, lost };
+  SharedSound sound_;
+  std::atomic<State> state_ = State::coming;
+};
+using SharedComingSound = std::shared_ptr<const ComingSound>;
 
 // Holds the loudest moments of the sum just under `ceiling`, on the samples and between them, where a
 // converter's smooth wave passes over its samples' peaks. It listens a little ahead, so that it has turned
@@ -106,6 +133,8 @@ public:
   void stopMusic();
   bool isMusicPlaying() const;
   std::optional<int> playEffect(SharedSound sound, bool loop);
+  // One still on its way starts as soon as it has come, and keeps its channel until then.
+  std::optional<int> playEffect(SharedComingSound sound, bool loop);
   void stopEffect(int id);
   // Fades everything out, holding it where it was, and back in.
   void setSuspended(bool suspended);
@@ -126,7 +155,7 @@ public:
 private:
   // An effect, or the music, which it takes from its stream a frame at a time.
   struct Voice {
-    SharedSound sound;
+    SharedComingSound sound;
     SharedStream music;
     bool loop;
     float volume;
@@ -136,6 +165,8 @@ private:
     std::size_t heardFor = 0; // how far into its fade in the music is, since it last had nothing ready
 
     bool isOver() const;
+    // An effect that has not come yet.
+    bool isWaiting() const { return !music && !sound->sound(); }
     float gain() const;
     // Adds one frame, and moves on.
     void mixInto(std::array<float, 2>& frame);
@@ -167,34 +198,64 @@ public:
   std::optional<double> lengthOf(const std::filesystem::path& file) const;
   // The whole of an effect's file as the mixer takes it. Nothing when it is not a sound, or holds none.
   SharedSound decode(const std::filesystem::path& file) const;
-  // A file of music to be played, which this device's feeder opens and then keeps decoded ahead. The file is
-  // not touched here. Nothing when its feeder has found it is not music since it was last asked for.
-  SharedStream openMusic(const std::filesystem::path& file, bool loop);
+  // The same, from the file's bytes.
+  SharedSound decodeWave(std::span<const char> bytes) const;
+  // A file of music to be played, which this device's feeders open and then keep decoded ahead. Neither the
+  // file nor the disk is asked anything here.
+  SharedStream openMusic(const SoundFile& file, bool loop);
 
-  // True at once for any file that is not known not to be music: the feeder, not the caller, opens it.
+  // True at once: the feeders, not the caller, open the file, and what they find is told in `takeTroubles`.
   bool playStream(const SoundFile& file, bool loop) override;
   void stopStream() override { mixer_.stopMusic(); }
   bool isStreamPlaying() const override { return mixer_.isMusicPlaying(); }
+  // True at once, as above. The loader decodes an effect that is not loaded, or whose file held no sound when
+  // it was last tried.
   bool loadEffect(const SoundFile& file) override;
   void unloadEffect(const std::string& name) override { effects_.erase(name); }
   std::optional<int> playEffect(const std::string& name, bool loop) override;
   void stopEffect(int id) override { mixer_.stopEffect(id); }
+  std::vector<std::string> takeTroubles() override;
 
 private:
+  // A stream, with the name it is told of by and whether a feeder is at it.
+  struct Fed {
+    SharedStream stream;
+    std::string name;
+    std::shared_ptr<std::atomic_flag> filling = std::make_shared<std::atomic_flag>();
+    bool toldOf = false;
+  };
+  struct Load {
+    SoundFile file;
+    std::shared_ptr<ComingSound> sound;
+  };
+
   static void mix(void* self, Uint8* stream, int bytes);
   // Opens and decodes every piece of music that plays or fades, away from the frames and the device, each
-  // time one of them asks for more.
+  // time one of them asks for more. There are two of them, so that a read held up in a track that is going
+  // does not hold up the one that comes.
   void feed(const std::stop_token& stop);
+  // Decodes the effects asked for, one after the other, away from the frames and the music.
+  void load(const std::stop_token& stop);
+  // Lets go of what nobody else holds and tells what went wrong, with `handOver_` held.
+  void lookOverStreams();
+  // Tells of it unless the last word on that file was the same.
+  void tell(const std::string& name, const std::string& words);
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool isOpen_;
   SoundMixer mixer_;
-  std::map<std::string, SharedSound> effects_;
+  std::map<std::string, std::shared_ptr<ComingSound>> effects_;
   const std::shared_ptr<FeederBell> bell_ = std::make_shared<FeederBell>();
-  std::mutex handOver_; // held only to pass streams and findings between the feeder and the frames
-  std::vector<SharedStream> streams_;        // the feeder lets go of one once nobody else holds it
-  std::set<std::filesystem::path> notMusic_; // found so by the feeder, to be told at the next request for it
-  std::jthread feeder_;                      // only while the device is open
+  std::mutex handOver_;      // held only to pass streams and findings between the feeders and the frames
+  std::vector<Fed> streams_; // a feeder lets go of one once nobody else holds it
+  std::vector<std::string> troubles_;       // to be told in the log
+  std::map<std::string, std::string> told_; // the last that was told of each file, until it plays
+  std::mutex loads_;
+  std::condition_variable_any loadsWaiting_;
+  std::deque<Load> toLoad_;
+  // Only while the device is open.
+  std::jthread loader_;
+  std::array<std::jthread, 2> feeders_;
 };
 
 } // namespace dravel

@@ -79,6 +79,7 @@ void Level::updateGameplay() {
     drawing_.placeEndCap();
     collision_.testCrossings(hero_);
     blockStep_.collisionUpdate(here.solidBlocks);
+    if (hero_.isAlive()) collision_.testFeetInRock(hero_);
   }
   updateBonusTimer();
   here.updateCollectables(hero_, bob_.advance());

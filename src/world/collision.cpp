@@ -9,12 +9,12 @@ std::uint64_t keyOf(int column, int row) {
   return std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
 }
 
-bool lineIntersectRec(const Segment& segment, const Rectangle& box) {
-  if (box.containsPoint(segment.start) || box.containsPoint(segment.endPoint)) return true;
+bool lineIntersectRec(Point from, Point to, Point normal, const Rectangle& box) {
+  if (box.containsPoint(from) || box.containsPoint(to)) return true;
   const Point corners[] = {
       {box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}, {box.x, box.top()}};
-  const auto inFront = std::ranges::count_if(
-      corners, [&](Point corner) { return dot(corner - segment.start, segment.normal) > 0; });
+  const auto inFront =
+      std::ranges::count_if(corners, [&](Point corner) { return dot(corner - from, normal) > 0; });
   return inFront != 0 && inFront != std::ssize(corners);
 }
 
@@ -51,13 +51,17 @@ std::span<Segment* const> Collision::segmentsIn(GridCell cell) const {
   return found->second;
 }
 
+// Those of the rock that a tile's top runs on under as well.
 std::vector<Collision::GridCell> Collision::cellsAlong(const Segment& segment) const {
-  const GridCell from = getCell(segment.start);
-  const GridCell to = getCell(segment.endPoint);
+  const Point first = segment.start - segment.unit * segment.underRockBeforeStart;
+  const Point last = segment.endPoint + segment.unit * segment.underRockAfterEnd;
+  const GridCell from = getCell(first);
+  const GridCell to = getCell(last);
   std::vector<GridCell> cells;
   for (int column = from.column; column <= to.column; ++column)
     for (int row = std::min(from.row, to.row); row <= std::max(from.row, to.row); ++row)
-      if (lineIntersectRec(segment, makeRectangle(column * cellSize_, row * cellSize_, cellSize_, cellSize_)))
+      if (lineIntersectRec(first, last, segment.normal,
+                           makeRectangle(column * cellSize_, row * cellSize_, cellSize_, cellSize_)))
         cells.push_back({column, row});
   return cells;
 }
@@ -84,17 +88,24 @@ void Collision::linkAt(Point joint, Segment& segment) {
 }
 
 Segment& Collision::makeSegment(Point first, Point second) {
-  Segment& segment = segments_.emplace_back(first, second);
+  return enrol(segments_.emplace_back(first, second), first, second);
+}
+
+Segment& Collision::makeBlockTop(Point left, Point right, int column, double underRockLeft,
+                                 double underRockRight) {
+  const Point tilt{0, maths::isEven(column) ? -1.0 : 1.0};
+  Segment& top = segments_.emplace_back(left - tilt, right + tilt);
+  top.underRockBeforeStart = underRockLeft;
+  top.underRockAfterEnd = underRockRight;
+  return enrol(top, left - tilt, right + tilt);
+}
+
+Segment& Collision::enrol(Segment& segment, Point first, Point second) {
   if (addSeg(segment)) {
     linkAt(first, segment);
     linkAt(second, segment);
   }
   return segment;
-}
-
-Segment& Collision::makeBlockTop(Point left, Point right, int column) {
-  const Point tilt{0, maths::isEven(column) ? -1.0 : 1.0};
-  return makeSegment(left - tilt, right + tilt);
 }
 
 void Collision::destroy(Segment& segment) {
@@ -125,10 +136,27 @@ void Collision::testCrossings(Body& hero) {
   const double chest = 0.75 * hero.getHeight();
   const double chestY = hero.pos.y + chest;
   const double oldChestY = hero.oldPos.y + chest;
+  listNear(hero, std::max(chestY, oldChestY));
+
+  if (const auto crossing = nearestCrossing(feetList_, hero.pos, hero.oldPos))
+    hero.joinSegment(*crossing->segment, crossing->point);
+  // The heights are those from before a landing, but the x values are those after it.
+  if (nearestCrossing(wallList_, {hero.pos.x, chestY}, {hero.oldPos.x, oldChestY})) hero.changeDirection();
+}
+
+void Collision::testFeetInRock(Body& hero) {
+  listNear(hero, std::max(hero.pos.y, hero.oldPos.y));
+  for (const Segment* segment : feetList_) {
+    if (const auto end = segment->endPassedUnderRock(hero.pos, hero.oldPos))
+      return hero.joinSegment(*segment, *end);
+  }
+}
+
+void Collision::listNear(const Body& hero, double topY) {
   const GridCell now = getCell(hero.pos);
   const GridCell before = getCell(hero.oldPos);
   const int feetTop = std::max(now.row, before.row);
-  const int bodyTop = getCell({0, std::max(chestY, oldChestY)}).row;
+  const int bodyTop = getCell({0, topY}).row;
 
   feetList_.clear();
   wallList_.clear();
@@ -141,11 +169,6 @@ void Collision::testCrossings(Body& hero) {
       }
     }
   }
-
-  if (const auto crossing = nearestCrossing(feetList_, hero.pos, hero.oldPos))
-    hero.joinSegment(*crossing->segment, crossing->point);
-  // The heights are those from before a landing, but the x values are those after it.
-  if (nearestCrossing(wallList_, {hero.pos.x, chestY}, {hero.oldPos.x, oldChestY})) hero.changeDirection();
 }
 
 } // namespace dravel

@@ -22,8 +22,9 @@ public:
   // Links the new segment with those that share its ends, unless it repeats one that is there.
   Segment& makeSegment(Point first, Point second);
   // The walkable top of a tile. Neighbouring columns tilt by a pixel in opposite ways, so that their ends
-  // meet.
-  Segment& makeBlockTop(Point left, Point right, int column);
+  // meet. It runs on under the rock of a wall that rises from either end.
+  Segment& makeBlockTop(Point left, Point right, int column, double underRockLeft = 0,
+                        double underRockRight = 0);
   // Takes it out of every lookup and every walk.
   void destroy(Segment& segment);
 
@@ -32,6 +33,9 @@ public:
 
   // Lands the hero on what his feet passed through in this frame, and turns him at a wall that met his chest.
   void testCrossings(Body& hero);
+  // After the blocks have had their say: lands him on a tile's top if his feet have gone on down through its
+  // height in the rock of the wall beside it.
+  void testFeetInRock(Body& hero);
 
 private:
   struct GridCell {
@@ -42,7 +46,10 @@ private:
   GridCell getCell(Point point) const;
   std::span<Segment* const> segmentsIn(GridCell cell) const;
   std::vector<GridCell> cellsAlong(const Segment& segment) const;
+  Segment& enrol(Segment& segment, Point first, Point second);
   bool addSeg(Segment& segment);
+  // The lines in the cells that his feet passed, and the walls above those cells up to that height.
+  void listNear(const Body& hero, double topY);
   void linkAt(Point joint, Segment& segment);
 
   double textureScalar_;

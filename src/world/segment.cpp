@@ -74,6 +74,16 @@ std::optional<Point> Segment::intersect(Point pos, Point oldPos) const {
   return std::nullopt;
 }
 
+// Feet that have strayed into the rock beyond an end and go on down through the height of that end there,
+// give or take the pixel by which a tile's top is tilted, have gone through the ground.
+std::optional<Point> Segment::endPassedUnderRock(Point pos, Point oldPos) const {
+  const auto passesDown = [&](Point end) { return oldPos.y >= end.y - 1 && pos.y < end.y - 1; };
+  const double along = dot(oldPos - start, unit);
+  if (along <= 0 && along > -underRockBeforeStart && passesDown(start)) return start;
+  if (along >= length && along < length + underRockAfterEnd && passesDown(endPoint)) return endPoint;
+  return std::nullopt;
+}
+
 // Like a crossing, which counts at the right end and not at the left, so that a chain of lines is crossed
 // once at a joint: from the right end only a move back over the line or straight across, from the left end
 // only a move on over it.

@@ -24,6 +24,11 @@ struct Segment : SegmentEnds {
   bool platform;
   double speed; // how much the slope hurries a hero who faces right
 
+  // A tile's top that ends at the foot of a wall runs on this far under the wall's rock, for feet that have
+  // strayed into it: they cannot pass down there, and they land on the end of the top.
+  double underRockBeforeStart = 0;
+  double underRockAfterEnd = 0;
+
   // Where the walk goes on beyond each end.
   Segment* left = nullptr;
   Segment* right = nullptr;
@@ -32,6 +37,8 @@ struct Segment : SegmentEnds {
   void addNeighbour(Segment& other, double textureScalar);
   // Where a move from `oldPos` to `pos` passes through.
   std::optional<Point> intersect(Point pos, Point oldPos) const;
+  // The end under whose rock a move from `oldPos` to `pos` passes down through the line's height.
+  std::optional<Point> endPassedUnderRock(Point pos, Point oldPos) const;
 
 private:
   bool leavesOverItsSpan(Point from, Point movement) const;

@@ -7,17 +7,26 @@ namespace {
 
 constexpr int animationThreshold = 3;
 
+bool isWallFoot(const CodeLayer& platforms, Cell beside) {
+  return isBlock(platforms[beside]) && blockKindOf(platforms[beside]) == BlockKind::plain &&
+         isBlock(platforms[{beside.col, beside.row - 1}]);
+}
+
 } // namespace
 
-Segment& createBlockTopSegment(Collision& collision, const RoomGrid& grid, Cell cell) {
+Segment& createBlockTopSegment(Collision& collision, const RoomGrid& grid, Cell cell, double underRockLeft,
+                               double underRockRight) {
   const Point centre = grid.centreOf(cell);
   const double half = grid.tileSize / 2;
-  return collision.makeBlockTop(centre + Point{-half, half}, centre + Point{half, half}, cell.col);
+  return collision.makeBlockTop(centre + Point{-half, half}, centre + Point{half, half}, cell.col,
+                                underRockLeft, underRockRight);
 }
 
 SolidBlock::SolidBlock(const RoomGrid& grid, const CodeLayer& platforms, Cell cell, double textureScalar)
     : cell(cell), code(platforms[cell]), kind(blockKindOf(code)), tileCentre(grid.centreOf(cell)),
-      isCovered(isBlock(platforms[{cell.col, cell.row - 1}])) {
+      isCovered(isBlock(platforms[{cell.col, cell.row - 1}])),
+      wallOnLeft(isWallFoot(platforms, {cell.col - 1, cell.row})),
+      wallOnRight(isWallFoot(platforms, {cell.col + 1, cell.row})) {
   const double side = grid.tileSize;
   const double inset = kind == BlockKind::electric ? 6 * textureScalar : 0;
   visibleRect =
@@ -37,7 +46,13 @@ void SolidBlock::createSprite(Stage& stage, const Atlas& tileset, Node& roomNode
 void SolidBlock::setActive(bool active, Collision& collision, const RoomGrid& grid) {
   isActive = active;
   if (sprite) sprite->isVisible = active;
-  collisionSegment = active && hasWalkableTop(code) ? &createBlockTopSegment(collision, grid, cell) : nullptr;
+  // A hero wider than the shaft he is in strays into the rock either side of its floor, and must not fall
+  // down through it there.
+  const auto underRock = [&](bool wall) { return wall ? grid.tileSize : 0; };
+  collisionSegment =
+      active && hasWalkableTop(code)
+          ? &createBlockTopSegment(collision, grid, cell, underRock(wallOnLeft), underRock(wallOnRight))
+          : nullptr;
 }
 
 void SolidBlock::shatter(Collision& collision) {

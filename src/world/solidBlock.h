@@ -10,7 +10,8 @@
 namespace dravel {
 
 // The walkable line along the top edge of a cell.
-Segment& createBlockTopSegment(Collision& collision, const RoomGrid& grid, Cell cell);
+Segment& createBlockTopSegment(Collision& collision, const RoomGrid& grid, Cell cell,
+                               double underRockLeft = 0, double underRockRight = 0);
 
 struct SolidBlock {
   SolidBlock(const RoomGrid& grid, const CodeLayer& platforms, Cell cell, double textureScalar);
@@ -23,6 +24,9 @@ struct SolidBlock {
   Rectangle box;
   Rectangle visibleRect;
   bool isCovered; // by a block of any kind, broken or not
+  // A wall rises from that side of its top, of rock that never breaks.
+  bool wallOnLeft;
+  bool wallOnRight;
   bool isActive = false;
 
   // Only blocks that can break or that flicker have one. The others are part of the room's picture.

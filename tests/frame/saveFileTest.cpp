@@ -202,6 +202,7 @@ TEST(SaveFile, TwoGamesOnOneStorageKeepEachOthersProgressTillItIsDeleted) {
   TestGame second({.level = LevelChoice{1, 1}, .storage = storage.path()}); // on a new game
   first.services().profile = finishedUpTo(15);
   first.services().saveGame();
+  ASSERT_EQ(first.saved().numberLevelsUnlocked, 15); // before the second game deletes it, and not after
   for (const std::string& command : solutionOf({1, 1}, 2)) second.run(command);
 
   const Profile saved = second.saved();

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
 
@@ -157,6 +160,105 @@ TEST(StreamedMusic, FadesOutAndEndsOnceItsFileCanNoLongerBeRead) {
   EXPECT_FALSE(music->isNotMusic()) << "it was";
 }
 
+// A loop whose file keeps ending before its length fades and ends, and says so, in place of playing its first
+// moments over and over; one cut as it plays comes round once more, from the file as it then is.
+TEST(StreamedMusic, ALoopThatKeepsEndingShortEndsFadedAndIsToldOnce) {
+  for (const std::uintmax_t bytes : {3'000U, 20'000U}) {
+    SCOPED_TRACE(bytes);
+    const TemporaryFolder folder;
+    const auto theme = copyOfTheMenuTheme(folder);
+    FeederInStep feeder;
+    const auto whole = feeder.read(*feeder.open(theme, false), 40 * SoundMixer::rate);
+    const auto music = feeder.open(theme, true);
+    const auto heard = heardAcrossACut(feeder, *music, theme, bytes, 20);
+    EXPECT_TRUE(music->isDrained()) << "it ends";
+    EXPECT_EQ(music->trouble(), MusicStream::Trouble::endsEarly);
+    EXPECT_THAT(music->troubleWords(),
+                testing::MatchesRegex("ends at [0-9.]+ s of its 71.1[0-9] s, and is not "
+                                      "played round again"));
+    const auto broken = firstBreak(heard, whole);
+    ASSERT_TRUE(broken);
+    EXPECT_LT(broken->before, 1e-3F) << "it fades out where the file was cut";
+    EXPECT_LT(heard.size(), 2 * 12 * SoundMixer::rate)
+        << "what was read ahead, and the file as it is now once";
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return sample != 0; });
+    ASSERT_NE(last, heard.rend());
+    EXPECT_LT(std::abs(*last), 1e-3F) << "and fades out at its last";
+  }
+}
+
+// Damage of any length, and frames that claim another rate, are passed over to the next good frame, and the
+// music after them is as the file has it. Where no good frame is left, a track ends.
+TEST(StreamedMusic, GoesOnPastDamageOfAnyLengthToTheNextGoodFrame) {
+  FeederInStep feeder;
+  const auto length = *MusicStream::lengthOf(musicFile(sounds::musicMenuLoop));
+  const auto whole = feeder.read(*feeder.open(musicFile(sounds::musicMenuLoop), false), length);
+  const auto size = std::filesystem::file_size(musicFile(sounds::musicMenuLoop));
+  // A frame of the file's own kind at 32 kHz, and of nothing: 576 bytes at 128 kbit/s.
+  std::string otherRate(576, '\0');
+  otherRate.replace(0, 4, "\xff\xfb\x98\x00");
+  std::string junkFrames;
+  for (int frame = 0; frame < 20; ++frame) junkFrames += otherRate;
+  std::minstd_rand noise(11);
+  std::string random(65536, '\0');
+  for (char& byte : random) byte = static_cast<char>(noise());
+  struct Damage {
+    const char* what;
+    std::uintmax_t at;
+    std::string bytes;
+  };
+  const Damage cases[] = {
+      {"70,000 zero bytes", 300'000, std::string(70'000, '\0')},
+      {"64 KB of noise near the end", size - 80'000, random},
+      {"frames at another rate", 300'000, junkFrames},
+  };
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(damage.what);
+    const TemporaryFolder folder;
+    const auto theme = copyOfTheMenuTheme(folder);
+    {
+      std::fstream file(theme, std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(static_cast<std::streamoff>(damage.at));
+      file.write(damage.bytes.data(), static_cast<std::streamsize>(damage.bytes.size()));
+    }
+    const auto once = feeder.open(theme, false);
+    const auto heard = feeder.read(*once, 2 * length);
+    EXPECT_TRUE(once->isDrained());
+    const auto broken = firstBreak(heard, whole);
+    ASSERT_TRUE(broken);
+    EXPECT_LT(broken->before, 1e-3F) << "it fades out";
+    EXPECT_LT(broken->after, 1e-3F) << "and back in";
+    // A moment near its end is the file's own, for its damage is behind it.
+    const std::span moment = std::span(heard).last(2 * 400 * millisecond).first(2 * 10 * millisecond);
+    float nearest = 1;
+    for (std::size_t at = whole.size() - 2 * 4 * SoundMixer::rate; at < whole.size() - moment.size();
+         at += 2) {
+      float largest = 0;
+      for (std::size_t sample = 0; sample < moment.size() && largest < nearest; ++sample)
+        largest = std::max(largest, std::abs(moment[sample] - whole[at + sample]));
+      nearest = std::min(nearest, largest);
+    }
+    EXPECT_LT(nearest, 1e-4F) << "it went on past the damage";
+
+    // Looped, it comes round to its start after it.
+    const auto looped = feeder.open(theme, true);
+    const auto twice = feeder.read(*looped, heard.size() / 2 + 10 * SoundMixer::rate);
+    ASSERT_EQ(twice.size(), heard.size() + 2 * 10 * SoundMixer::rate);
+    EXPECT_TRUE(std::ranges::equal(std::span(twice).subspan(heard.size(), 2 * SoundMixer::rate),
+                                   std::span(whole).first(2 * SoundMixer::rate)));
+  }
+
+  // Nothing from a quarter of the way on.
+  const TemporaryFolder folder;
+  const auto theme = copyOfTheMenuTheme(folder);
+  std::filesystem::resize_file(theme, size / 4);
+  std::filesystem::resize_file(theme, size);
+  const auto once = feeder.open(theme, false);
+  const auto heard = feeder.read(*once, 2 * length);
+  EXPECT_TRUE(once->isDrained());
+  EXPECT_NEAR(static_cast<double>(heard.size()) / 2 / SoundMixer::rate, 71.1 / 4, 1);
+}
+
 // With nothing of the music ready, the device's thread does not wait for it: the effects play on, the music
 // is silent, and comes in with its fade once the feeder has caught up.
 TEST(SoundMixer, PlaysTheEffectsOnWhileTheMusicHasNothingReady) {
@@ -188,7 +290,7 @@ TEST(SoundMixer, PlaysTheEffectsOnWhileTheMusicHasNothingReady) {
 
   // Half a second is ready, and then the feeder is late: the music fades out before it runs dry.
   music->fill();
-  std::vector<float> more(2 * SoundMixer::rate);
+  std::vector<float> more(2 * (MusicStream::ringFrames + SoundMixer::rate / 2));
   mixer.render(more);
   EXPECT_EQ(music->readyFrames(), 0U);
   const std::span ready = std::span(more).first(2 * (MusicStream::ringFrames - MusicStream::fadeOutFrames));
@@ -251,39 +353,61 @@ TEST(SoundFiles, OneWithAHeaderAndNoSamplesIsNoSound) {
       {"header.mp3", headerOnlyMp3()},
       {"tag.mp3", std::string("ID3\x04\0\0\0\0\0\0", 10)},
   };
+  std::vector<std::string> told;
+  const auto tell = [&] {
+    const auto troubles = audio->takeTroubles();
+    told.insert(told.end(), troubles.begin(), troubles.end());
+    return !told.empty();
+  };
   for (const auto& [name, content] : files) {
     SCOPED_TRACE(name);
     const auto path = folder.path() / name;
     std::ofstream(path, std::ios::binary) << content;
     for (const bool loop : {false, true}) {
       EXPECT_FALSE(MusicStream::open(path, loop));
-      // The device opens a file away from the frames, so it is only known at the next request.
-      ASSERT_TRUE(audio->playStream({name, path}, loop));
+      // The device opens a file away from the frames: it is told of as soon as it has been tried, and tried
+      // again at every request.
+      ASSERT_TRUE(audio->playStream({name, {path}}, loop));
       EXPECT_TRUE(eventually([&] { return !audio->isStreamPlaying(); }));
-      EXPECT_FALSE(audio->playStream({name, path}, loop));
     }
-    EXPECT_FALSE(audio->loadEffect({name, path}));
-    EXPECT_FALSE(audio->playEffect(name, true));
+    EXPECT_TRUE(eventually(tell));
+    EXPECT_THAT(told, testing::ElementsAre(std::string(name) + ": not music")) << "once";
+    told.clear();
+    EXPECT_TRUE(audio->loadEffect({name, {path}}));
+    EXPECT_TRUE(eventually([&] { return !audio->playEffect(name, true); }));
+    EXPECT_TRUE(eventually(tell));
+    EXPECT_THAT(told, testing::ElementsAre(std::string(name) + ": not a sound"));
+    told.clear();
     EXPECT_FALSE(audio->lengthOf(path));
   }
   // And the real ones are.
-  EXPECT_TRUE(audio->playStream({"death", musicFile(sounds::musicDeath)}, false));
+  EXPECT_TRUE(audio->playStream({"death", {musicFile(sounds::musicDeath)}}, false));
   EXPECT_TRUE(audio->isStreamPlaying());
   EXPECT_TRUE(audio->lengthOf(musicFile(sounds::musicDeath)));
   auto drawLoop = findDataFolder() / sounds::sfxGameDrawLoop.path;
   drawLoop += ".wav";
-  EXPECT_TRUE(audio->loadEffect({"draw", drawLoop}));
+  EXPECT_TRUE(audio->loadEffect({"draw", {drawLoop}}));
   EXPECT_TRUE(audio->playEffect("draw", true));
 }
 
-// The game on the real sound device, with its menu theme in a folder of its own.
+// The game on the real sound device, with its menu theme in a folder of its own, before the game's own.
 struct MenuOnTheDevice {
+  MenuOnTheDevice() = default;
+  // With only these behind the folder of its own.
+  explicit MenuOnTheDevice(std::vector<std::filesystem::path> others)
+      : resources(withOwn(std::move(others)), log) {}
+
+  std::vector<std::filesystem::path> withOwn(std::vector<std::filesystem::path> others) const {
+    others.insert(others.begin(), folder.path());
+    return others;
+  }
+
   TemporaryFolder folder;
   std::filesystem::path theme =
       folder.path() / (musicFile(sounds::musicMenuLoop).lexically_relative(findDataFolder()));
   std::ostringstream warnings;
   Log log{warnings};
-  Resources resources{{folder.path(), findDataFolder()}, log};
+  Resources resources{withOwn({findDataFolder()}), log};
   BlindRenderer renderer;
   Stage stage{{1136, 640}, renderer, resources, 1};
   std::unique_ptr<SdlAudio> sound = SdlAudio::unheard();
@@ -295,21 +419,128 @@ struct MenuOnTheDevice {
   ZorvanAudio audio{device, profile};
 };
 
-TEST(GameMusic, ALoopThatCouldNotBeReadStartsAgainAtTheNextScreen) {
+// As a player who is not the machine's administrator, for whom a file's permissions hold.
+class AsAPlayer {
+public:
+  AsAPlayer() {
+    if (geteuid() == 0) {
+      EXPECT_EQ(seteuid(65534), 0);
+    }
+  }
+  ~AsAPlayer() {
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
+  }
+  AsAPlayer(const AsAPlayer&) = delete;
+  AsAPlayer& operator=(const AsAPlayer&) = delete;
+};
+
+// Every change of screen tries the theme's file again, as it is then, and what was wrong is told once and in
+// its own words.
+TEST(GameMusic, ALoopThatCouldNotBeReadIsToldWhyAndStartsAgainAtTheNextScreen) {
+  const auto name = musicFile(sounds::musicMenuLoop).lexically_relative(findDataFolder()).string();
+  {
+    MenuOnTheDevice bare(std::vector<std::filesystem::path>{});
+    bare.audio.startMenuMusic();
+    EXPECT_TRUE(eventually([&] { return !bare.audio.isStreamPlaying(); }));
+    SDL_Delay(20);
+    bare.audio.update();
+    EXPECT_EQ(bare.warnings.str(), name + ": no such file\n");
+    EXPECT_THAT(bare.resources.missing(), testing::ElementsAre(name));
+  }
   MenuOnTheDevice game;
+  std::filesystem::permissions(game.folder.path(), std::filesystem::perms::all);
   std::filesystem::create_directories(game.theme.parent_path());
+  // A screen, and what the log has said by the time it has been tried.
+  const auto nextScreen = [&] {
+    game.audio.startMenuMusic();
+    eventually([&] { return !game.audio.isStreamPlaying(); });
+    SDL_Delay(20);
+    game.audio.update();
+    return std::exchange(game.warnings, std::ostringstream()).str();
+  };
+
   std::ofstream(game.theme) << "not yet";
-  game.audio.startMenuMusic();
-  EXPECT_TRUE(eventually([&] { return !game.audio.isStreamPlaying(); }));
-  game.audio.startMenuMusic(); // the next screen, where it is found to be no music
-  EXPECT_THAT(game.resources.missing(), testing::Contains(testing::HasSubstr("main_menu")));
+  EXPECT_EQ(nextScreen(), name + ": not music\n") << "at its first start";
+  EXPECT_EQ(nextScreen(), "") << "once";
 
   std::filesystem::copy_file(musicFile(sounds::musicMenuLoop), game.theme,
                              std::filesystem::copy_options::overwrite_existing);
-  game.audio.startMenuMusic(); // and the one after, once it is whole again
-  EXPECT_TRUE(game.audio.isStreamPlaying());
+  std::filesystem::permissions(game.theme, std::filesystem::perms::none);
+  {
+    const AsAPlayer player;
+    EXPECT_EQ(nextScreen(), name + ": cannot be read (Permission denied)\n");
+  }
+  std::filesystem::permissions(game.theme,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  game.audio.startMenuMusic(); // the first screen after it is mended
   SDL_Delay(100);
   EXPECT_TRUE(game.audio.isStreamPlaying());
+  game.audio.update();
+  EXPECT_EQ(game.warnings.str(), "");
+}
+
+// A theme that ends short as its file now is plays that much once, not over and over, and is told of once.
+TEST(GameMusic, AThemeCutShortIsPlayedOnceAtEachScreenAndToldOfOnce) {
+  MenuOnTheDevice game;
+  std::filesystem::create_directories(game.theme.parent_path());
+  std::filesystem::copy_file(musicFile(sounds::musicMenuLoop), game.theme);
+  std::filesystem::resize_file(game.theme, 3'000);
+  for (int screen = 0; screen < 2; ++screen) {
+    game.audio.startMenuMusic();
+    EXPECT_TRUE(eventually([&] { return !game.audio.isStreamPlaying(); })) << "it ends";
+    SDL_Delay(20);
+    game.audio.update();
+  }
+  EXPECT_THAT(game.warnings.str(),
+              testing::MatchesRegex("audio/music/main_menu_edit4_40pc.mp3: ends at 0.[0-9]+ s "
+                                    "of its 71.1[0-9] s, and is not played round again\n"));
+}
+
+// What the recording of the disk driver holds, as stereo frames.
+std::vector<float> recorded(const std::filesystem::path& recording) {
+  std::ifstream file(recording, std::ios::binary);
+  std::vector<float> heard(std::filesystem::file_size(recording) / sizeof(float));
+  file.read(reinterpret_cast<char*>(heard.data()),
+            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+  return heard;
+}
+
+// An effect's first play reads nothing on the frame. Here its file is a pipe that nothing has been written to
+// yet, which would hold up for good any frame that opened it; the effect starts once its bytes have come.
+TEST(SdlAudio, AnEffectsFirstPlayWaitsForNoFile) {
+  const TemporaryFolder folder;
+  const auto recording = folder.path() / "heard.raw";
+  const auto pipe = folder.path() / "press.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto press = findDataFolder() / sounds::sfxMenuButtonPress.path;
+  press += ".wav";
+  std::ifstream pressFile(press, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(pressFile), {}};
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  std::size_t askedAt = 0, cameAt = 0;
+  {
+    SdlAudio audio;
+    SDL_Delay(100);
+    askedAt = std::filesystem::file_size(recording) / (2 * sizeof(float));
+    ASSERT_TRUE(audio.loadEffect({"press", {pipe}}));
+    EXPECT_TRUE(audio.playEffect("press", false)) << "it has its channel at once";
+    SDL_Delay(200);
+    cameAt = std::filesystem::file_size(recording) / (2 * sizeof(float));
+    std::ofstream(pipe, std::ios::binary) << bytes;
+    SDL_Delay(400);
+  }
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+
+  const auto heard = recorded(recording);
+  const auto first = std::ranges::find_if(heard, [](float sample) { return sample != 0; });
+  ASSERT_NE(first, heard.end()) << "it was heard";
+  const auto at = static_cast<std::size_t>(first - heard.begin()) / 2;
+  EXPECT_GT(at, askedAt + SoundMixer::rate / 10) << "not while its file had still to come";
+  EXPECT_LT(at, cameAt + SoundMixer::rate / 10) << "and as soon as it had come";
+  EXPECT_LT(std::abs(*first), 1e-3F) << "with its fade";
 }
 
 TEST(SoundMixer, LoopsASoundOfNoFramesInSilence) {
@@ -329,15 +560,12 @@ TEST(SdlAudio, FadesOutWhatPlaysBeforeItCloses) {
   setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
   {
     SdlAudio audio;
-    ASSERT_TRUE(audio.playStream({"menu", musicFile(sounds::musicMenuLoop)}, true));
+    ASSERT_TRUE(audio.playStream({"menu", {musicFile(sounds::musicMenuLoop)}}, true));
     SDL_Delay(400);
   }
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
 
-  std::ifstream file(recording, std::ios::binary);
-  std::vector<float> heard(std::filesystem::file_size(recording) / sizeof(float));
-  file.read(reinterpret_cast<char*>(heard.data()),
-            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+  const auto heard = recorded(recording);
   ASSERT_GT(heard.size(), 2 * SoundMixer::rate / 4);
   const auto last = std::find_if(heard.rbegin(), heard.rend(), [](float sample) { return sample != 0; });
   ASSERT_NE(last, heard.rend());

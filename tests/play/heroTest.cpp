@@ -132,6 +132,33 @@ TEST(Hero, NeverFallsThroughTheGroundWhereABounceStartsOnIt) {
   EXPECT_EQ(game["room"], 1);
 }
 
+// A shaft beside a tall wall, with a step that turns him back to it. In one narrower than he is, his box is
+// always in one of its walls, and each side he hits stops the blocks pushing him out for four frames, so his
+// feet stray into the rock either side of the shaft's floor.
+TEST_P(HeroAtEachScale, NeverFallsThroughTheFloorOfAShaft) {
+  for (const int width : {1, 2}) {
+    for (const int depth : {1, 2, 3, 4}) {
+      SCOPED_TRACE(fmt::format("{} wide and {} deep", width, depth));
+      const std::string side = " X";
+      const std::string rock = std::string(28 - width, 'X');
+      RoomMap room{{10, side + "  S      #"},
+                   {11, side + std::string(width, ' ') + std::string(28 - width, '#')}};
+      for (int row = 5; row < 10; ++row) room[row] = side;
+      for (int row = 12; row < 11 + depth; ++row) room[row] = side + std::string(width, ' ') + rock;
+      room[11 + depth] = side + std::string(width, '#') + rock;
+      room[12 + depth] = side + std::string(28, 'X');
+
+      TestGame game = TestGame::inRooms({room}, {.display = GetParam()});
+      const double floorY = topOf(11 + depth);
+      game.run("until heroState 0");
+      for (int frame = 0; frame < 15 * frameRate; ++frame) {
+        game.wait(1);
+        ASSERT_GE(game["y"], floorY - 1.5) << frame;
+      }
+    }
+  }
+}
+
 TEST(Hero, TurnsWhereHisLineBendsUpIntoAWall) {
   TestGame game = TestGame::inRooms({{{6, "    S"}}});
   game.run("stroke -192 40 -96 40 -93 65; until dir -1");

@@ -1,5 +1,7 @@
 #include "replay/scriptedDevice.h"
 
+#include "engine/files.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +40,10 @@ void ScriptedAudio::stopEffect(int id) {
 
 bool ScriptedAudio::loadEffect(const SoundFile& file) {
   const auto [length, isNew] = lengths_.try_emplace(file.name);
-  if (isNew) length->second = lengthOf_(file.path);
+  if (isNew) {
+    const auto there = std::ranges::find_if(file.places, [](const auto& place) { return fileExists(place); });
+    if (there != file.places.end()) length->second = lengthOf_(*there);
+  }
   return length->second.has_value();
 }
 
