@@ -347,7 +347,7 @@ TEST(SaveFile, AGameStoppedInsideItsSaveUndoesNothingThatAnotherGameDidMeanwhile
     kill(other, SIGCONT);
     int status = 0;
     waitpid(other, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game ended with " << status;
     close(stop[0]);
     close(stop[1]);
 
