@@ -293,6 +293,9 @@ bool hasDraftIn(const std::filesystem::path& folder) {
 pid_t startABusyGame(const std::filesystem::path& storage, int stop) {
   const pid_t busy = fork();
   if (busy != 0) return busy;
+  // A group of its own: a stopped process in the test's group would be sent a hangup whenever that group
+  // lost its last tie to the rest of the session, as happens while the tests come and go around it.
+  setpgid(0, 0);
   fcntl(stop, F_SETFL, O_NONBLOCK);
   TestGame game({.storage = storage});
   char heard = 0;
