@@ -177,6 +177,26 @@ TEST(Hero, BouncesBackOffAWallInTheAirAndDownOffACeiling) {
   EXPECT_EQ(roofed["dir"], 1);
 }
 
+// A line that ends under a low ceiling, 7 units above his head, with a floor far below. Vaultrok's jump off
+// its end meets the ceiling at once and is knocked back down; he must drop off the end, not land back on the
+// line short of it and jump into the ceiling again for ever.
+TEST_P(HeroAtEachScale, DropsOffALineThatEndsUnderALowCeiling) {
+  const RoomMap room{
+      {6, "    S"}, {7, "          XXXX"}, {9, "       v"}, {15, " ############################"}};
+  for (const double rise : {0.0, 4.0}) {
+    SCOPED_TRACE(fmt::format("a line rising {}", rise));
+    TestGame game = TestGame::inRooms({room}, {.display = GetParam()});
+    const double lineY = -rise;
+    game.run(fmt::format("stroke -200 {} -20 {}", lineY, lineY + rise));
+    game.run("until form 4; until heroState 1; until x > -40 200");
+    const double lineEnd = game["x"];
+    EXPECT_NO_THROW(game.run(fmt::format("until y < {} 60", lineY - 20)));
+    EXPECT_GE(game["x"], lineEnd);
+    EXPECT_NO_THROW(game.run(fmt::format("until heroState 1 60; until x > {} 60", lineEnd + 32)));
+    EXPECT_NEAR(game["y"], topOf(15), 1) << "on the floor";
+  }
+}
+
 TEST(Hero, IsLiftedOutOfABlockThatHasNoWalkableTop) {
   TestGame game = TestGame::inRooms({{{10, "  S"}, {11, " XXX"}}});
   for (int bounce = 0; bounce < 3; ++bounce)
