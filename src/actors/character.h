@@ -101,7 +101,7 @@ private:
   const Segment* currentSegment_ = nullptr;
   double distance_ = 0; // along it
   std::optional<SegmentEnds> previousSegment_;
-  // The end he has jumped off in this frame, and its line.
+  // The end he has jumped off, and its line, until a frame begins with him elsewhere.
   struct TakeOff {
     Point end;
     SegmentEnds line;
