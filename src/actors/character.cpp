@@ -60,6 +60,7 @@ void Character::update(const Foes& foes) {
   countDown(wallCrushTimer);
   countDown(jumpSoundTimer_);
   countDown(exitGateTimer_);
+  if (takeOff_ && pos != takeOff_->end) takeOff_.reset();
   updateState(foes);
 
   // The sprite's height is pixels already, so the line lies deeper on sharper displays.

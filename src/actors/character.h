@@ -52,6 +52,7 @@ public:
   void joinSegment(const Segment& segment, Point crossing) override;
   void changeDirection() override;
   void setToFalling() override;
+  bool fallFromTakeOff() override;
   void setBreakBlockAnimation() override;
   void killPlayer() override;
 
@@ -100,6 +101,12 @@ private:
   const Segment* currentSegment_ = nullptr;
   double distance_ = 0; // along it
   std::optional<SegmentEnds> previousSegment_;
+  // The end he has jumped off, and its line, until a frame begins with him elsewhere.
+  struct TakeOff {
+    Point end;
+    SegmentEnds line;
+  };
+  std::optional<TakeOff> takeOff_;
 
   // Frames
   int waitTime_ = 0;

@@ -95,7 +95,10 @@ void Character::jump(Jump kind) {
   setJumpAnimation();
   if (kind == Jump::full && powerupState == Form::POWERUP_VAULTROK)
     level_.events.showVaultrokJumpFX(spriteFoot());
-  if (currentSegment_) setPosition(endAhead(*currentSegment_, dir));
+  if (currentSegment_) {
+    takeOff_ = TakeOff{endAhead(*currentSegment_, dir), *currentSegment_};
+    setPosition(takeOff_->end);
+  }
   const Point takeOff = kind == Jump::full ? getJumpValues(powerupState) : miniJump;
   speed = Point{takeOff.x * dir, takeOff.y} * scale_;
   setToFalling();
@@ -108,6 +111,15 @@ void Character::setToFalling() {
   previousSegmentTimer_ = gettingStuckCounter_ = 0;
   skipFrameTimer_ = 1;
   isRunAnimationSet_ = false;
+}
+
+// The line lets him fall past its end as a line he has just left.
+bool Character::fallFromTakeOff() {
+  if (!takeOff_) return false;
+  setPosition(takeOff_->end);
+  previousSegment_ = takeOff_->line;
+  previousSegmentTimer_ = 2;
+  return true;
 }
 
 void Character::joinSegment(const Segment& segment, Point crossing) {

@@ -143,6 +143,9 @@ void BlockStep::pushBack(const SolidBlock& block, std::size_t point) {
   } else if (hero_.state == HeroState::IN_AIR) {
     hero_.speed.y *= -0.5;
     hero_.fallSpeedY *= -0.5;
+    // Set back onto the line he has just jumped off, or on its end, he would land on it again and jump into
+    // the same block again, for ever.
+    if (hero_.fallFromTakeOff()) return;
   } else if (hero_.state == HeroState::RUNNING) {
     hero_.changeDirection();
   }

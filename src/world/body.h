@@ -63,6 +63,10 @@ public:
   virtual void joinSegment(const Segment& segment, Point crossing) = 0;
   virtual void changeDirection() = 0;
   virtual void setToFalling() = 0;
+  // After his jump has been knocked straight back down before he has left the end of the line he jumped off,
+  // in the frame of the jump or the next: he drops from that end, past the line. Whether there was such a
+  // jump.
+  virtual bool fallFromTakeOff() = 0;
   virtual void setBreakBlockAnimation() = 0;
   virtual void killPlayer() = 0;
 

@@ -177,6 +177,29 @@ TEST(Hero, BouncesBackOffAWallInTheAirAndDownOffACeiling) {
   EXPECT_EQ(roofed["dir"], 1);
 }
 
+// Lines that end under a low ceiling, with a floor far below. Vaultrok's jump off the end meets the ceiling
+// before he has left the end, and is knocked back down: he must drop past the line, not land on it again and
+// jump into the ceiling for ever. From a steep ramp his fall passes under the end of the line.
+TEST_P(HeroAtEachScale, DropsPastALineThatEndsUnderALowCeiling) {
+  const RoomMap room{{6, "    S"},
+                     {7, "          XXXX"},
+                     {10, "       v"},
+                     {11, "       v"},
+                     {15, " ############################"}};
+  for (const auto& [what, stroke] :
+       {std::pair{"a level line", "-200 0 -20 0"},
+        {"a steep ramp, knocked down as he jumps", "-200 -40 -54 -40 -24 0"},
+        {"a steep ramp, knocked down a frame later", "-200 -44 -54 -44 -24 -4"}}) {
+    SCOPED_TRACE(what);
+    TestGame game = TestGame::inRooms({room}, {.display = GetParam()});
+    game.run(fmt::format("stroke {}; until form 4; until x > -40 200", stroke));
+    const double nearTheEnd = game["x"];
+    EXPECT_NO_THROW(game.run("until y < -40 60"));
+    EXPECT_NO_THROW(game.run(fmt::format("until heroState 1 60; until x > {} 60", nearTheEnd + 32)));
+    EXPECT_NEAR(game["y"], topOf(15), 1) << "on the floor";
+  }
+}
+
 TEST(Hero, IsLiftedOutOfABlockThatHasNoWalkableTop) {
   TestGame game = TestGame::inRooms({{{10, "  S"}, {11, " XXX"}}});
   for (int bounce = 0; bounce < 3; ++bounce)
