@@ -9,11 +9,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -37,14 +40,21 @@ class FeederBell {
 public:
   void ring() {
     rings_.fetch_add(1, std::memory_order_release);
-    rings_.notify_all();
+    woken_.notify_all();
   }
   std::uint32_t rings() const { return rings_.load(std::memory_order_acquire); }
-  // Returns once it has been rung since `seen`, or at once if it already has.
-  void waitPast(std::uint32_t seen) const { rings_.wait(seen, std::memory_order_acquire); }
+  // Returns once it has been rung since `seen`, or at once if it already has. The ring is not taken under
+  // the lock, so that the device never waits for it; a waiter that misses one sees it at its next look, a
+  // few tens of milliseconds on.
+  void waitPast(std::uint32_t seen) const {
+    std::unique_lock lock(mutex_);
+    while (rings() == seen) woken_.wait_for(lock, std::chrono::milliseconds(40));
+  }
 
 private:
   std::atomic<std::uint32_t> rings_ = 0;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable woken_;
 };
 
 class MusicStream {
