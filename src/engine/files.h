@@ -67,8 +67,6 @@ public:
   using Clock = std::chrono::steady_clock;
   using Deadline = std::function<Clock::time_point()>;
   FolderLock(const std::filesystem::path& folder, const Deadline& deadline);
-  FolderLock(const std::filesystem::path& folder, Clock::time_point deadline)
-      : FolderLock(folder, [deadline] { return deadline; }) {}
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

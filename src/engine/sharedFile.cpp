@@ -67,7 +67,7 @@ std::vector<SharedFile::Left> SharedFile::leftChanges() const {
 }
 
 SharedFile::Outcome SharedFile::leave(std::string_view change) const {
-  Outcome outcome{.isLeft = true};
+  Outcome outcome;
   // A name of its own, which nobody else writes: a holder only ever removes the changes that it has read.
   if (replace(taggedName(path_, leftEnding), std::string(change), outcome.error)) outcome.content = read();
   return outcome;

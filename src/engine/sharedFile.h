@@ -23,7 +23,6 @@ public:
 
   struct Outcome {
     std::optional<std::string> content; // what the file holds with the change in it; nothing if it failed
-    bool isLeft = false;                // the change waits beside the file for the next holder
     std::error_code error;
   };
   // Takes in the changes that others left, then this one, under the folder's lock, which it waits for until

@@ -223,7 +223,6 @@ SavedGame SaveFile::loadGame() const {
 SaveFile::Written SaveFile::save(const SaveChange& change, const FolderLock::Deadline& deadline) const {
   const auto outcome = file_.change(formatSaveChange(change), deadline);
   return {.saved = outcome.content ? std::optional(readSaveGame(*outcome.content)) : std::nullopt,
-          .isLeft = outcome.isLeft,
           .error = outcome.error};
 }
 

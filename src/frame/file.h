@@ -71,7 +71,6 @@ SavedGame applySaveChange(const std::optional<SavedGame>& held, const SaveChange
 // The save file, read and written whole, and only under its folder's lock.
 class SaveFile {
 public:
-  using Clock = FolderLock::Clock;
   // `freeSpace` makes room on the disk by dropping what can be made again, and says whether it did.
   SaveFile(const std::filesystem::path& storage, const Log& log, std::function<bool()> freeSpace = {});
 
@@ -82,21 +81,15 @@ public:
   // What the file holds after a save, or nothing if it could not be written; then `error` says why.
   struct Written {
     std::optional<SavedGame> saved;
-    bool isLeft = false; // beside the file, for the next game that holds the folder to take in
     std::error_code error;
   };
   // Waits for a folder held elsewhere until `deadline` says, and then leaves the save beside the file. On a
   // full disk, room is made for it.
   Written save(const SaveChange& change, const FolderLock::Deadline& deadline) const;
-  Written saveGame(const Profile& profile, const SavedGame& since = {},
-                   Clock::time_point deadline = Clock::time_point::max()) const {
-    return save({.profile = profile, .since = since}, [deadline] { return deadline; });
-  }
-  // For progress that the player deletes: the file becomes the profile as it stands, of that erasure.
-  Written replaceGame(const Profile& profile, Erasure erasure,
-                      Clock::time_point deadline = Clock::time_point::max()) const {
-    return save({.profile = profile, .since = {profile, erasure}, .erasing = erasure},
-                [deadline] { return deadline; });
+  // A save by a game that never took the file in: merged with what it holds, waiting for the folder for as
+  // long as it is held.
+  Written saveGame(const Profile& profile) const {
+    return save({.profile = profile}, [] { return FolderLock::Clock::time_point::max(); });
   }
 
   const std::filesystem::path& path() const { return file_.path(); }
