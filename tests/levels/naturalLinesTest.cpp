@@ -146,13 +146,11 @@ TEST(NaturalLines, MostWorkAndHalfInEveryRoom) {
                  tries[at].level.currentLevel, tries[at].line, *failures[at]);
 
   // What the rooms give today, below which no change of a map may bring them. The aim is nine lines in ten
-  // overall and three in four in every room of the first chapter; 1-5's third room is still short of it,
-  // for the lines drawn from the wall at the picture's edge.
+  // overall.
   EXPECT_GE(whole.works * 100, whole.lines * 85);
   for (const auto& [key, figures] : rooms) {
     const auto [chapter, level, room] = key;
-    const bool isShort = chapter == 1 && level == 5 && room == 3;
-    const int share = chapter == 1 ? (isShort ? 66 : 75) : 50;
+    const int share = chapter == 1 ? 75 : 50;
     EXPECT_GE(figures.works * 100, figures.lines * share) << chapter << "-" << level << " room " << room;
   }
 }
