@@ -94,7 +94,7 @@ std::vector<LevelChoice> levelsToMeasure() {
   return levels;
 }
 
-TEST(NaturalLines, MostWorkAndHalfInEveryRoom) {
+TEST(NaturalLines, NineInTenWorkAndHalfInEveryRoom) {
   std::vector<Try> tries;
   for (const LevelChoice& level : levelsToMeasure())
     std::ranges::move(triesOf(level), std::back_inserter(tries));
@@ -145,9 +145,9 @@ TEST(NaturalLines, MostWorkAndHalfInEveryRoom) {
       fmt::print("  fails: {}-{}.replay:{}: {}\n", tries[at].level.currentChapter,
                  tries[at].level.currentLevel, tries[at].line, *failures[at]);
 
-  // What the rooms give today, below which no change of a map may bring them. The aim is nine lines in ten
-  // overall.
-  EXPECT_GE(whole.works * 100, whole.lines * 85);
+  // Nine lines in ten overall, three in four in every room of the first chapter, where a player learns the
+  // game, and half in every other room.
+  EXPECT_GE(whole.works * 10, whole.lines * 9);
   for (const auto& [key, figures] : rooms) {
     const auto [chapter, level, room] = key;
     const int share = chapter == 1 ? 75 : 50;
