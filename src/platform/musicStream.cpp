@@ -323,6 +323,7 @@ bool MusicStream::goOnAfterPass() {
   // wrote down, and the damage passed on the way, tell them apart. Damage with nothing good after it is the
   // end of what the file holds.
   const bool whole = sinceStart_ >= length_ || pastDamage_;
+  if (whole && sinceStart_ > 0) playedWhole_.store(true, std::memory_order_release);
   if (!whole) fadeOutTail();
   if (!loop_ || sinceStart_ == 0) {
     end();

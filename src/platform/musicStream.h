@@ -92,6 +92,8 @@ public:
   // True once the piece has ended and every frame of it has been read.
   bool isDrained() const;
   bool hasEnded() const { return ended_.load(std::memory_order_acquire); }
+  // True once a pass has been decoded to the length the file gives, so that a cut it was told of is over.
+  bool hasPlayedWhole() const { return playedWhole_.load(std::memory_order_acquire); }
 
   // The feeder's side. Opens the file the first time, then decodes until the ring is full or the piece has
   // ended. Only ever called from one thread at a time.
@@ -147,7 +149,7 @@ private:
 
   // Frames let out to the reader, and frames it has read, since the start; each side moves only its own.
   std::atomic<std::size_t> written_ = 0, read_ = 0;
-  std::atomic<bool> ended_ = false, notMusic_ = false;
+  std::atomic<bool> ended_ = false, notMusic_ = false, playedWhole_ = false;
   std::atomic<Trouble> trouble_ = Trouble::none;
   std::atomic<bool> asked_ = false; // the reader has rung for more since the feeder last came
 };

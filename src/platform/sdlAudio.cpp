@@ -333,19 +333,23 @@ void SdlAudio::lookOverStreams() {
   for (Fed& fed : streams_) {
     const auto trouble = fed.stream->trouble();
     if (trouble != MusicStream::Trouble::none && !std::exchange(fed.toldOf, true)) {
-      tell(fed.name, fed.stream->troubleWords());
-    } else if (trouble == MusicStream::Trouble::none && fed.stream->readyFrames() > 0) {
-      told_.erase(fed.name); // it plays: what it was told of is over
+      tell(fed.name, fed.stream->troubleWords(), trouble == MusicStream::Trouble::endsEarly);
+    } else if (const auto told = told_.find(fed.name); told != told_.end() &&
+                                                       trouble == MusicStream::Trouble::none &&
+                                                       fed.stream->readyFrames() > 0) {
+      // It plays: what it was told of is over, but a cut only once a whole pass has come. The feeder that
+      // fills a cut file lets its first part out before it finds the cut.
+      if (!told->second.untilWhole || fed.stream->hasPlayedWhole()) told_.erase(told);
     }
   }
   // What nobody else holds has been played out, and goes here, off the device's thread.
   std::erase_if(streams_, [](const Fed& fed) { return fed.stream.use_count() == 1; });
 }
 
-void SdlAudio::tell(const std::string& name, const std::string& words) {
-  auto& last = told_[name];
-  if (last == words) return;
-  last = words;
+void SdlAudio::tell(const std::string& name, const std::string& words, bool untilWhole) {
+  Told& last = told_[name];
+  if (last.words == words) return;
+  last = {words, untilWhole};
   troubles_.push_back(name + ": " + words);
 }
 

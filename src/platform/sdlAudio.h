@@ -239,7 +239,9 @@ private:
   // Lets go of what nobody else holds and tells what went wrong, with `handOver_` held.
   void lookOverStreams();
   // Tells of it unless the last word on that file was the same.
-  void tell(const std::string& name, const std::string& words);
+  // Logs `words` for `name` unless they are what was last told of it. A cut is told of until the file plays
+  // a whole pass, anything else until it plays at all.
+  void tell(const std::string& name, const std::string& words, bool untilWhole = false);
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool isOpen_;
@@ -248,8 +250,12 @@ private:
   const std::shared_ptr<FeederBell> bell_ = std::make_shared<FeederBell>();
   std::mutex handOver_;      // held only to pass streams and findings between the feeders and the frames
   std::vector<Fed> streams_; // a feeder lets go of one once nobody else holds it
-  std::vector<std::string> troubles_;       // to be told in the log
-  std::map<std::string, std::string> told_; // the last that was told of each file, until it plays
+  std::vector<std::string> troubles_; // to be told in the log
+  struct Told {
+    std::string words;
+    bool untilWhole = false;
+  };
+  std::map<std::string, Told> told_; // the last that was told of each file, until it plays
   std::mutex loads_;
   std::condition_variable_any loadsWaiting_;
   std::deque<Load> toLoad_;
