@@ -238,7 +238,6 @@ private:
   void load(const std::stop_token& stop);
   // Lets go of what nobody else holds and tells what went wrong, with `handOver_` held.
   void lookOverStreams();
-  // Tells of it unless the last word on that file was the same.
   // Logs `words` for `name` unless they are what was last told of it. A cut is told of until the file plays
   // a whole pass, anything else until it plays at all.
   void tell(const std::string& name, const std::string& words, bool untilWhole = false);
