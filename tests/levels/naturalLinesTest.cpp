@@ -45,13 +45,6 @@ std::vector<Try> triesOf(const LevelChoice& level) {
   return tries;
 }
 
-bool hurt(const std::vector<std::string>& events) {
-  return std::ranges::any_of(events, [](const std::string& event) {
-    return event.find(sounds::musicDeath.path) != std::string::npos ||
-           event.find(sounds::sfxTavoHurt.path) != std::string::npos;
-  });
-}
-
 // Nothing if the try works; otherwise what went wrong.
 std::optional<std::string> play(const Try& attempt) {
   TestGame game({.level = attempt.level});
@@ -72,12 +65,12 @@ std::optional<std::string> play(const Try& attempt) {
     } catch (const ScriptError&) {
       return fmt::format("stuck at \"{}\"", command);
     }
-    if (hurt(game.takeEvents())) return fmt::format("hurt by \"{}\"", command);
+    if (tellsOfHurt(game.takeEvents())) return fmt::format("hurt by \"{}\"", command);
     if (through()) return std::nullopt;
   }
   for (int frame = 0; frame < 45 * frameRate && !through(); ++frame) {
     game.wait(1);
-    if (hurt(game.takeEvents())) return fmt::format("hurt, {:.0f} {:.0f}", game["x"], game["y"]);
+    if (tellsOfHurt(game.takeEvents())) return fmt::format("hurt, {:.0f} {:.0f}", game["x"], game["y"]);
   }
   if (!through()) return fmt::format("still in the room at {:.0f} {:.0f}", game["x"], game["y"]);
   return std::nullopt;

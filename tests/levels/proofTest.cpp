@@ -18,12 +18,7 @@ std::vector<std::string> solutionFor(TestGame& game) {
   return solutionOf(game.app().level()->choice(), game.services().graphics.textureScalar);
 }
 
-bool heroHasDied(TestGame& game) {
-  return std::ranges::any_of(game.takeEvents(), [](const std::string& event) {
-    return event.find(sounds::musicDeath.path) != std::string::npos ||
-           event.find(sounds::sfxTavoHurt.path) != std::string::npos;
-  });
-}
+bool heroHasDied(TestGame& game) { return tellsOfHurt(game.takeEvents()); }
 
 // Plays the solution with every stroke a little off and a little late. Gives what went wrong, if anything.
 std::optional<std::string> playShaken(const LevelChoice& level, unsigned seed) {

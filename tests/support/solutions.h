@@ -1,11 +1,15 @@
-// The scripts in levels/solutions, which play each level to three stars.
+// The scripts in levels/solutions, which play each level to three stars, and what the tests that play them
+// read off a game.
 #pragma once
 
 #include "engine/files.h"
 #include "engine/text.h"
 #include "frame/handover.h"
+#include "frame/sounds.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace dravel {
 
@@ -22,6 +26,14 @@ inline std::vector<std::string> solutionOf(const LevelChoice& level, double text
     if (const auto words = splitWords(line.substr(0, line.find('#'))); !words.empty())
       commands.push_back(fmt::format("{}", fmt::join(words, " ")));
   return commands;
+}
+
+// Whether a game's outward calls hold the sound of Tavo hurt, or of his death.
+inline bool tellsOfHurt(const std::vector<std::string>& events) {
+  return std::ranges::any_of(events, [](const std::string& event) {
+    return event.find(sounds::musicDeath.path) != std::string::npos ||
+           event.find(sounds::sfxTavoHurt.path) != std::string::npos;
+  });
 }
 
 inline std::vector<LevelChoice> everyLevel() {
