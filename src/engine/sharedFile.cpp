@@ -18,10 +18,8 @@ SharedFile::Outcome SharedFile::change(std::string_view change, const FolderLock
     const FolderLock lock(path_.parent_path(), deadline);
     if (!lock.isOurs()) return leave(change);
     const auto left = leftChanges();
-    auto held = readSmallFile(path_);
-    for (const auto& [_, earlier] : left) held = merge_(held, earlier);
     Outcome outcome;
-    const std::string content = merge_(held, change);
+    const std::string content = merge_(withLeft(readSmallFile(path_), left), change);
     if (!replace(path_, content, outcome.error)) return outcome;
     // Only now that the file holds them, and only those that were read: another may be on its way in.
     for (const auto& [path, _] : left) {
@@ -39,7 +37,12 @@ SharedFile::Outcome SharedFile::change(std::string_view change, const FolderLock
 
 std::optional<std::string> SharedFile::read(const Log* log) const {
   auto held = readSmallFile(path_, log);
-  for (const auto& [_, change] : leftChanges()) held = merge_(held, change);
+  return withLeft(std::move(held), leftChanges());
+}
+
+std::optional<std::string> SharedFile::withLeft(std::optional<std::string> held,
+                                                const std::vector<Left>& left) const {
+  for (const auto& [_, change] : left) held = merge_(held, change);
   return held;
 }
 

@@ -41,6 +41,8 @@ private:
   };
   // In the order in which they were left.
   std::vector<Left> leftChanges() const;
+  // What the file holds, from `held`, once those changes are merged in.
+  std::optional<std::string> withLeft(std::optional<std::string> held, const std::vector<Left>& left) const;
   Outcome leave(std::string_view change) const;
   bool replace(const std::filesystem::path& path, const std::string& content, std::error_code& error) const;
 
